@@ -1,0 +1,65 @@
+-- Rate tables of this insurer: one row per key combination, Fee per 10000 yuan unless a product says otherwise.
+CREATE TABLE IF NOT EXISTS Tbhongsheng (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  Sex TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Tbhongsheng_Key ON Tbhongsheng(Age, PayMethod, Sex);
+CREATE TABLE IF NOT EXISTS TbkangtaiJia (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  Sex TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS TbkangtaiJia_Key ON TbkangtaiJia(Age, PayMethod, Sex);
+CREATE TABLE IF NOT EXISTS TbxiangfuA (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  Sex TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS TbxiangfuA_Key ON TbxiangfuA(Age, PayMethod, Sex);
+CREATE TABLE IF NOT EXISTS Tbfujiadingqi (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  Sex TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Tbfujiadingqi_Key ON Tbfujiadingqi(Age, PayMethod, Sex);
+CREATE TABLE IF NOT EXISTS Tbfujiafangai (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  Sex TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Tbfujiafangai_Key ON Tbfujiafangai(Age, PayMethod, Sex);
+CREATE TABLE IF NOT EXISTS Tbfujiawanshou (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  Sex TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Tbfujiawanshou_Key ON Tbfujiawanshou(Age, PayMethod, Sex);
+CREATE TABLE IF NOT EXISTS TbxingfuA (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  InsuTerm TEXT NOT NULL DEFAULT '',
+  Sex TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS TbxingfuA_Key ON TbxingfuA(Age, PayMethod, InsuTerm, Sex);
+CREATE TABLE IF NOT EXISTS Tbyuyingnianjin (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  Age1 INTEGER NOT NULL DEFAULT 0,
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Tbyuyingnianjin_Key ON Tbyuyingnianjin(Age, PayMethod, Age1);
+CREATE TABLE IF NOT EXISTS TbfujiahuomianB (
+  Age INTEGER NOT NULL DEFAULT 0,
+  InsuTerm TEXT NOT NULL DEFAULT '',
+  Sex TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS TbfujiahuomianB_Key ON TbfujiahuomianB(Age, InsuTerm, Sex);

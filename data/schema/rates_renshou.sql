@@ -1,0 +1,52 @@
+-- Rate tables of this insurer: one row per key combination, Fee per 10000 yuan unless a product says otherwise.
+CREATE TABLE IF NOT EXISTS Tbkangningdingqi (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  Sex TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Tbkangningdingqi_Key ON Tbkangningdingqi(Age, PayMethod, Sex);
+CREATE TABLE IF NOT EXISTS Tbxianghe (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Tbxianghe_Key ON Tbxianghe(Age, PayMethod);
+CREATE TABLE IF NOT EXISTS Tbhongxiang (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Tbhongxiang_Key ON Tbhongxiang(Age, PayMethod);
+CREATE TABLE IF NOT EXISTS Tbqianxi (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Tbqianxi_Key ON Tbqianxi(Age, PayMethod);
+CREATE TABLE IF NOT EXISTS TbnvxingA (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS TbnvxingA_Key ON TbnvxingA(Age, PayMethod);
+CREATE TABLE IF NOT EXISTS TbnvxingB (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS TbnvxingB_Key ON TbnvxingB(Age, PayMethod);
+CREATE TABLE IF NOT EXISTS Tbsongbo (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  GetAge TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Tbsongbo_Key ON Tbsongbo(Age, PayMethod, GetAge);
+CREATE TABLE IF NOT EXISTS Tbsonghe (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  GetAge TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Tbsonghe_Key ON Tbsonghe(Age, PayMethod, GetAge);

@@ -1,0 +1,32 @@
+-- Rate tables of this insurer: one row per key combination, Fee per 10000 yuan unless a product says otherwise.
+CREATE TABLE IF NOT EXISTS Tbtaipingwuyou (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  Sex TEXT NOT NULL DEFAULT '',
+  Smoke TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Tbtaipingwuyou_Key ON Tbtaipingwuyou(Age, PayMethod, Sex, Smoke);
+CREATE TABLE IF NOT EXISTS Tbfujiadingqi (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  Sex TEXT NOT NULL DEFAULT '',
+  Smoke TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Tbfujiadingqi_Key ON Tbfujiadingqi(Age, PayMethod, Sex, Smoke);
+CREATE TABLE IF NOT EXISTS Tbfujiadingqikanhu (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  Sex TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Tbfujiadingqikanhu_Key ON Tbfujiadingqikanhu(Age, PayMethod, Sex);
+CREATE TABLE IF NOT EXISTS Tbfujiayanglao (
+  Age INTEGER NOT NULL DEFAULT 0,
+  InsuTerm TEXT NOT NULL DEFAULT '',
+  PayMethod TEXT NOT NULL DEFAULT '',
+  Sex TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Tbfujiayanglao_Key ON Tbfujiayanglao(Age, InsuTerm, PayMethod, Sex);

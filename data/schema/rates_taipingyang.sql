@@ -1,0 +1,1 @@
+-- Rate tables of this insurer: one row per key combination, Fee per 10000 yuan unless a product says otherwise.

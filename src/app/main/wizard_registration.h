@@ -1,0 +1,3 @@
+#pragma once
+// Hands the main window the plan forms this build has.
+void registerWizards();

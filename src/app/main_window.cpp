@@ -1,0 +1,119 @@
+#include "app/main_window.h"
+
+#include "app/messages.h"
+#include "data/globals.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+TMainFm::WizardFactory& wizardFactory() {
+    static TMainFm::WizardFactory factory;
+    return factory;
+}
+}  // namespace
+
+void TMainFm::setWizardFactory(WizardFactory factory) { wizardFactory() = std::move(factory); }
+
+TMainFm::TMainFm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName("TMainFm");
+    setWindowTitle(QStringLiteral("Tovanel v2.0"));
+    setAttribute(Qt::WA_StyledBackground);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    MainPanel = new QFrame(this);
+    MainPanel->setObjectName("MainPanel");
+    MainPanel->setFrameShape(QFrame::Panel);
+    MainPanel->setFrameShadow(QFrame::Sunken);
+    auto* panelLayout = new QVBoxLayout(MainPanel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(MainPanel);
+
+    // Esc closes the main window through the exit question.
+    BitBtn1 = new QPushButton(QStringLiteral("关闭"), MainPanel);
+    BitBtn1->setGeometry(0, 0, 9, 9);
+    BitBtn1->hide();
+    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, BitBtn1, &QPushButton::click);
+
+    // Size and placement.
+    setFixedSize(kWidth, kHeight);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) move(placement(screen->size()));
+}
+
+QPoint TMainFm::placement(QSize screen) {
+    if (screen.width() == 800 && screen.height() == 600) return QPoint(0, 0);
+    // C++ integer division truncates toward zero, as the rule asks.
+    return QPoint((screen.width() - kWidth) / 2, (screen.height() - kHeight) / 2);
+}
+
+int TMainFm::wizardKindFor(int companyIndex) {
+    switch (companyIndex) {
+    case 1: return 0;
+    case 2: return 1;
+    case 3: return 2;
+    case 4: return 4;
+    case 5: return 3;
+    default: return -1;
+    }
+}
+
+QString TMainFm::captionFor(int companyIndex) {
+    switch (companyIndex) {
+    case 1: return QStringLiteral("Tovanelv2.0——泰康人寿保险公司");
+    case 2: return QStringLiteral("Tovanelv2.0——太平人寿保险公司");
+    case 3: return QStringLiteral("Tovanelv2.0——平安保险公司");
+    case 4: return QStringLiteral("Tovanelv2.0——中国人寿保险公司");
+    case 5: return QStringLiteral("Tovanelv2.0——新华人寿保险公司");
+    default: return QStringLiteral("Tovanel v2.0");
+    }
+}
+
+void TMainFm::EmbedWizard(int wizardKind) {
+    if (currentWizard_ && currentKind_ == wizardKind) return;
+    if (currentWizard_) {
+        currentWizard_->close();
+        delete currentWizard_;
+        currentWizard_ = nullptr;
+        currentKind_ = -1;
+    }
+    if (!wizardFactory()) return;  // no plan form in this build: the panel stays empty
+    QWidget* wizard = wizardFactory()(wizardKind, MainPanel);
+    if (!wizard) return;
+    currentWizard_ = wizard;
+    currentKind_ = wizardKind;
+    wizard->setWindowFlags(Qt::Widget);
+    MainPanel->layout()->addWidget(wizard);
+    wizard->show();
+}
+
+void TMainFm::FormShow() {
+    const int kind = wizardKindFor(CompanyIndex);
+    if (kind >= 0) {
+        EmbedWizard(kind);
+        setWindowTitle(captionFor(CompanyIndex));
+    }
+}
+
+void TMainFm::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!e->spontaneous()) FormShow();
+}
+
+bool TMainFm::FormCloseQuery() { return Messages::confirm(QStringLiteral("你真的要退出吗？"), false, this); }
+
+void TMainFm::closeEvent(QCloseEvent* e) {
+    if (FormCloseQuery())
+        e->accept();
+    else
+        e->ignore();
+}

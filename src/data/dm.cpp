@@ -1,0 +1,103 @@
+#include "data/dm.h"
+
+#include "data/data_error.h"
+#include "data/globals.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+struct ConnectionInfo {
+    const char* name;
+    const char* file;
+};
+// Indexed by CompanyIndex.
+const ConnectionInfo kConnections[TDM::ConnectionCount] = {
+    {"BaseDAOConn", "Data/BaseInfo.db"},       {"taikangDAOConn", "Data/taikang.db"},
+    {"taipingDAOConn", "Data/taiping.db"},     {"pinganDAOConn", "Data/pingan.db"},
+    {"renshouDAOConn", "Data/renshou.db"},     {"xinhuaDAOConn", "Data/xinhua.db"},
+    {"taipingyangDAOConn", "Data/taipingyang.db"},
+};
+}  // namespace
+
+TDM& TDM::instance() {
+    static TDM dm;
+    return dm;
+}
+
+void TDM::DataModuleCreate(const QString& appPath) {
+    closeAll();
+    QString path = appPath.isEmpty() ? QCoreApplication::applicationDirPath() : appPath;
+    path = QDir(path).absolutePath();
+    if (!path.endsWith('/')) path += '/';
+    AppPath = path;
+}
+
+QString TDM::relativeFileName(int index) {
+    if (index < 0 || index >= ConnectionCount) return QString();
+    return QString::fromLatin1(kConnections[index].file);
+}
+
+QString TDM::connectionName(int index) {
+    if (index < 0 || index >= ConnectionCount) return QString();
+    return QString::fromLatin1(kConnections[index].name);
+}
+
+QString TDM::databaseFile(int index) const {
+    const QString rel = relativeFileName(index);
+    return rel.isEmpty() ? QString() : AppPath + rel;
+}
+
+QSqlDatabase TDM::connection(int index) {
+    if (index < 0 || index >= ConnectionCount)
+        throw DataError(QStringLiteral("没有编号为 %1 的数据库连接。").arg(index));
+    const QString name = connectionName(index);
+    if (opened_[index] && QSqlDatabase::contains(name)) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isOpen()) return db;
+    }
+    const QString file = databaseFile(index);
+    const QFileInfo info(file);
+    // SQLite would silently create a missing file; a missing database is an error here.
+    if (!info.exists())
+        throw DataError(QStringLiteral("找不到数据库文件：%1").arg(QDir::toNativeSeparators(file)));
+    if (!info.isReadable())
+        throw DataError(QStringLiteral("无法读取数据库文件：%1").arg(QDir::toNativeSeparators(file)));
+
+    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
+                                                   : QSqlDatabase::addDatabase("QSQLITE", name);
+    db.setDatabaseName(file);
+    if (!db.open())
+        throw DataError(QStringLiteral("无法打开数据库文件：%1\n%2")
+                            .arg(QDir::toNativeSeparators(file), db.lastError().text()));
+    // A file that is not a database opens fine and fails on its first read: probe it now.
+    QSqlQuery probe(db);
+    if (!probe.exec("select count(*) from sqlite_master")) {
+        const QString why = probe.lastError().text();
+        probe.finish();
+        db.close();
+        throw DataError(QStringLiteral("数据库文件已损坏或不是数据库：%1\n%2")
+                            .arg(QDir::toNativeSeparators(file), why));
+    }
+    probe.finish();
+    QSqlQuery(db).exec("PRAGMA foreign_keys=ON");
+    opened_[index] = true;
+    return db;
+}
+
+void TDM::closeAll() {
+    for (int i = 0; i < ConnectionCount; ++i) {
+        const QString name = connectionName(i);
+        if (QSqlDatabase::contains(name)) {
+            {
+                QSqlDatabase db = QSqlDatabase::database(name, false);
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        }
+        opened_[i] = false;
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The data module: one SQLite connection per database file, opened on first use.
+#include <QSqlDatabase>
+#include <QString>
+
+class TDM {
+public:
+    static constexpr int ConnectionCount = 7;
+
+    static TDM& instance();
+
+    // Sets AppPath (folder of the executable unless a folder is given, as tests and the CLI do)
+    // and the file of each connection. Opens nothing; closes connections of an earlier folder.
+    void DataModuleCreate(const QString& appPath = QString());
+
+    // "Data/BaseInfo.db", "Data/taikang.db", ... by CompanyIndex 0..6; empty for other values.
+    static QString relativeFileName(int index);
+    static QString connectionName(int index);  // BaseDAOConn, taikangDAOConn, ...
+    QString databaseFile(int index) const;     // absolute path under AppPath
+
+    // The open connection for an index 0..6. Throws DataError naming the file when it is
+    // missing, unreadable or not a database.
+    QSqlDatabase connection(int index);
+
+    void closeAll();
+
+private:
+    TDM() = default;
+    bool opened_[ConnectionCount] = {};
+};
+
+// Shorthand used everywhere: the data module of the run.
+inline TDM& DM() { return TDM::instance(); }

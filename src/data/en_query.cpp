@@ -1,0 +1,163 @@
+#include "data/en_query.h"
+
+#include "data/data_error.h"
+#include "data/dm.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+QSqlQuery prepare(QSqlDatabase db, const QString& statement, const QVariantList& values) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(statement))
+        throw DataError(QStringLiteral("SQL 语句错误：%1\n%2").arg(q.lastError().text(), statement));
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (!q.exec())
+        throw DataError(QStringLiteral("数据库操作失败：%1\n%2").arg(q.lastError().text(), statement));
+    return q;
+}
+
+bool isIdentifier(const QString& s) {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(s).hasMatch();
+}
+}  // namespace
+
+void TEnQuery::SetConnection(int index) {
+    connection_ = (index >= 0 && index < TDM::ConnectionCount) ? index : -1;
+}
+
+void TEnQuery::requireAttached(const QString& statement) const {
+    if (!attached())
+        throw DataError(QStringLiteral("查询没有连接到数据库，不能执行：%1").arg(statement));
+}
+
+void TEnQuery::RunSQL(const QString& statement, const QVariantList& values) {
+    columns_.clear();
+    columnIndex_.clear();
+    rows_.clear();
+    row_ = 0;
+    requireAttached(statement);
+    QSqlQuery q = prepare(DM().connection(connection_), statement, values);
+    const QSqlRecord rec = q.record();
+    for (int i = 0; i < rec.count(); ++i) {
+        columns_ << rec.fieldName(i);
+        columnIndex_.insert(rec.fieldName(i).toLower(), i);
+    }
+    while (q.next()) {
+        QVector<QVariant> row(rec.count());
+        for (int i = 0; i < rec.count(); ++i) row[i] = q.value(i);
+        rows_.push_back(std::move(row));
+    }
+}
+
+int TEnQuery::ExecuteSQL(const QString& statement, const QVariantList& values) {
+    columns_.clear();
+    columnIndex_.clear();
+    rows_.clear();
+    row_ = 0;
+    requireAttached(statement);
+    QSqlQuery q = prepare(DM().connection(connection_), statement, values);
+    return q.numRowsAffected();
+}
+
+qint64 TEnQuery::InsertRow(const QString& table, const FieldList& fields) {
+    if (!isIdentifier(table) || fields.isEmpty())
+        throw DataError(QStringLiteral("无效的插入：%1").arg(table));
+    QStringList names, marks;
+    QVariantList values;
+    for (const auto& f : fields) {
+        if (!isIdentifier(f.first)) throw DataError(QStringLiteral("无效的列名：%1").arg(f.first));
+        names << f.first;
+        marks << QStringLiteral("?");
+        values << f.second;
+    }
+    const QString statement = QStringLiteral("Insert Into %1(%2) Values(%3)")
+                                  .arg(table, names.join(','), marks.join(','));
+    requireAttached(statement);
+    QSqlQuery q = prepare(DM().connection(connection_), statement, values);
+    const qint64 id = q.lastInsertId().toLongLong();
+    columns_.clear();
+    columnIndex_.clear();
+    rows_.clear();
+    row_ = 0;
+    return id;
+}
+
+int TEnQuery::columnIndex(const QString& column) const {
+    const auto it = columnIndex_.constFind(column.toLower());
+    if (it == columnIndex_.constEnd())
+        throw DataError(QStringLiteral("结果中没有字段“%1”。").arg(column));
+    return it.value();
+}
+
+QVariant TEnQuery::Value(const QString& column) const {
+    const int i = columnIndex(column);
+    if (Eof()) throw DataError(QStringLiteral("没有当前记录，不能读取字段“%1”。").arg(column));
+    return rows_[row_][i];
+}
+
+QString TEnQuery::AsString(const QString& column) const {
+    const QVariant v = Value(column);
+    if (v.isNull()) return QString();
+    if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
+    return v.toString();
+}
+
+int TEnQuery::AsInteger(const QString& column) const {
+    const QVariant v = Value(column);
+    if (v.isNull()) return 0;
+    bool ok = false;
+    const int n = v.toInt(&ok);
+    if (!ok) {
+        const double d = v.toDouble(&ok);
+        if (ok) return static_cast<int>(d);
+        throw DataError(QStringLiteral("字段“%1”的值“%2”不是整数。").arg(column, v.toString()));
+    }
+    return n;
+}
+
+double TEnQuery::AsFloat(const QString& column) const {
+    const QVariant v = Value(column);
+    if (v.isNull()) return 0.0;
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (!ok) throw DataError(QStringLiteral("字段“%1”的值“%2”不是数字。").arg(column, v.toString()));
+    return d;
+}
+
+QDateTime TEnQuery::AsDateTime(const QString& column) const {
+    const QVariant v = Value(column);
+    if (v.isNull()) return QDateTime();
+    QDateTime dt = QDateTime::fromString(v.toString(), Qt::ISODate);
+    if (!dt.isValid()) dt = QDateTime::fromString(v.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!dt.isValid())
+        throw DataError(QStringLiteral("字段“%1”的值“%2”不是日期时间。").arg(column, v.toString()));
+    return dt;
+}
+
+Transaction::Transaction(int connection) : connection_(connection) {
+    QSqlDatabase db = DM().connection(connection_);
+    if (!db.transaction())
+        throw DataError(QStringLiteral("无法开始事务：%1").arg(db.lastError().text()));
+    open_ = true;
+}
+
+Transaction::~Transaction() {
+    if (!open_) return;
+    try {
+        DM().connection(connection_).rollback();
+    } catch (...) {
+        // The connection is gone; there is nothing left to roll back.
+    }
+}
+
+void Transaction::commit() {
+    QSqlDatabase db = DM().connection(connection_);
+    if (!db.commit())
+        throw DataError(QStringLiteral("无法提交事务：%1").arg(db.lastError().text()));
+    open_ = false;
+}

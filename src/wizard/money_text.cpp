@@ -1,0 +1,20 @@
+#include "wizard/money_text.h"
+
+#include <cmath>
+#include <cstdio>
+
+QString GeneralFloatText(double value) {
+    if (value == 0.0) return QStringLiteral("0");  // also turns -0 into 0
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", value);
+    QString s = QString::fromLatin1(buf);
+    // Large and tiny magnitudes use an exponent like "1.5E+20"; keep the platform's upper E form.
+    s.replace('e', 'E');
+    return s;
+}
+
+QString TwoDecimalsText(double value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%0.2f", value);
+    return QString::fromLatin1(buf);
+}

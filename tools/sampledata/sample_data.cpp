@@ -1,0 +1,146 @@
+#include "sample_data.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace SampleData {
+
+QStringList databaseNames() {
+    return {"BaseInfo", "taikang", "taiping", "pingan", "renshou", "xinhua", "taipingyang"};
+}
+
+namespace {
+
+QString readResource(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+QStringList splitStatements(const QString& sql) {
+    QStringList out;
+    QString cur;
+    bool inQuote = false, inComment = false;
+    for (int i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (inComment) {
+            if (c == '\n') inComment = false;
+            continue;
+        }
+        if (!inQuote && c == '-' && i + 1 < sql.size() && sql[i + 1] == '-') {
+            inComment = true;
+            continue;
+        }
+        if (c == '\'') inQuote = !inQuote;  // '' inside a literal toggles twice: still correct
+        if (c == ';' && !inQuote) {
+            if (!cur.trimmed().isEmpty()) out << cur.trimmed();
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.trimmed().isEmpty()) out << cur.trimmed();
+    return out;
+}
+
+bool applied(QSqlDatabase& db, const QString& name) {
+    QSqlQuery q(db);
+    q.prepare("select 1 from SampleDataApplied where Name=?");
+    q.addBindValue(name);
+    return q.exec() && q.next();
+}
+
+QString markApplied(QSqlDatabase& db, const QString& name) {
+    QSqlQuery q(db);
+    q.prepare("insert into SampleDataApplied(Name) values(?)");
+    q.addBindValue(name);
+    return q.exec() ? QString() : q.lastError().text();
+}
+
+QString prepareOne(const QString& file, const QString& dbName, QStringList* log) {
+    const QString conn = "sampledata-" + QUuid::createUuid().toString();
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", conn);
+        db.setDatabaseName(file);
+        if (!db.open()) return QStringLiteral("%1: %2").arg(file, db.lastError().text());
+
+        auto run = [&](const QString& what, const QString& sql) {
+            if (!error.isEmpty()) return;
+            const QString e = runScript(db, sql);
+            if (!e.isEmpty()) error = QStringLiteral("%1 (%2): %3").arg(file, what, e);
+        };
+        run("bookkeeping", "CREATE TABLE IF NOT EXISTS SampleDataApplied (Name TEXT PRIMARY KEY)");
+        if (dbName == "BaseInfo") {
+            run("schema", readResource(":/data/schema/base.sql"));
+        } else {
+            run("schema", readResource(":/data/schema/insurer.sql"));
+            run("rates schema", readResource(":/data/schema/rates_" + dbName + ".sql"));
+        }
+
+        // Seeds: each file once per database, in file-name order.
+        QDir seedDir(":/data/seed/" + dbName);
+        const QStringList seeds = seedDir.entryList({"*.sql"}, QDir::Files, QDir::Name);
+        for (const QString& seed : seeds) {
+            if (!error.isEmpty()) break;
+            const QString key = "seed:" + seed;
+            if (applied(db, key)) continue;
+            db.transaction();
+            run(seed, readResource(seedDir.filePath(seed)));
+            if (error.isEmpty()) error = markApplied(db, key);
+            if (error.isEmpty()) {
+                db.commit();
+                if (log) *log << QStringLiteral("%1: %2").arg(dbName, seed);
+            } else {
+                db.rollback();
+            }
+        }
+        for (const RateFiller& filler : rateFillers()) {
+            if (!error.isEmpty()) break;
+            if (filler.database != dbName) continue;
+            const QString key = "rates:" + filler.table;
+            if (applied(db, key)) continue;
+            db.transaction();
+            try {
+                filler.fill(db);
+                error = markApplied(db, key);
+            } catch (const std::exception& e) {
+                error = QStringLiteral("%1 (%2): %3").arg(file, filler.table, QString::fromUtf8(e.what()));
+            }
+            if (error.isEmpty()) {
+                db.commit();
+                if (log) *log << QStringLiteral("%1: rates %2").arg(dbName, filler.table);
+            } else {
+                db.rollback();
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(conn);
+    return error;
+}
+
+}  // namespace
+
+QString runScript(QSqlDatabase& db, const QString& sql) {
+    for (const QString& statement : splitStatements(sql)) {
+        QSqlQuery q(db);
+        if (!q.exec(statement)) return q.lastError().text() + "\n" + statement.left(200);
+    }
+    return QString();
+}
+
+QString prepare(const QString& dataDir, QStringList* log) {
+    if (!QDir().mkpath(dataDir)) return QStringLiteral("cannot create %1").arg(dataDir);
+    for (const QString& name : databaseNames()) {
+        const QString e = prepareOne(QDir(dataDir).filePath(name + ".db"), name, log);
+        if (!e.isEmpty()) return e;
+    }
+    return QString();
+}
+
+}  // namespace SampleData

@@ -1,0 +1,32 @@
+#pragma once
+// Builds the program's databases from the schema and seed texts in the repository.
+#include <QString>
+#include <QStringList>
+#include <QSqlDatabase>
+#include <functional>
+#include <vector>
+
+namespace SampleData {
+
+// Fills one rate table of a freshly created (empty) database with sample rates.
+struct RateFiller {
+    QString database;  // "taikang", "renshou", ...
+    QString table;     // "Tbzhongdajibing"
+    std::function<void(QSqlDatabase&)> fill;
+};
+
+// Every filler of every insurer (see rate_fillers.cpp).
+const std::vector<RateFiller>& rateFillers();
+
+// The database names in CompanyIndex order: BaseInfo, taikang, taiping, pingan, renshou, xinhua, taipingyang.
+QStringList databaseNames();
+
+// Creates missing databases under dataDir and brings existing ones up to date: creates missing
+// tables, applies each seed file and rate filler once (remembered in the database), and never
+// touches rows a user made. Returns an empty string or the reason it failed.
+QString prepare(const QString& dataDir, QStringList* log = nullptr);
+
+// Runs a file of SQL statements separated by ';' (quotes respected) on db.
+QString runScript(QSqlDatabase& db, const QString& sql);
+
+}  // namespace SampleData
