@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -42,8 +42,6 @@ TMainFm::TMainFm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFi
     BitBtn1->setGeometry(0, 0, 9, 9);
     BitBtn1->hide();
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, BitBtn1, &QPushButton::click);
 
     // Size and placement.
     setFixedSize(kWidth, kHeight);
@@ -116,4 +114,13 @@ void TMainFm::closeEvent(QCloseEvent* e) {
         e->accept();
     else
         e->ignore();
+}
+
+void TMainFm::keyPressEvent(QKeyEvent* e) {
+    // Esc reaches the window when no child wants it: the hidden cancel button closes.
+    if (e->key() == Qt::Key_Escape) {
+        BitBtn1->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+#include "app/main_window.h"
+#include "app/messages.h"
+#include "app/parent_form.h"
+#include "data/globals.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QToolButton>
+#include <QMouseEvent>
+#include <QApplication>
+#include <QTest>
+
+TEST(MainWindow, PlacementRule) {
+    const struct {
+        QSize screen;
+        QPoint at;
+    } cases[] = {
+        {{800, 600}, {0, 0}},      {{1024, 768}, {112, 96}}, {{1920, 1080}, {560, 252}},
+        {{640, 480}, {-80, -47}},  {{801, 600}, {0, 12}},    {{800, 601}, {0, 13}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TMainFm::placement(c.screen), c.at) << c.screen.width();
+}
+
+TEST(MainWindow, CaptionAndWizardPerInsurer) {
+    const struct {
+        int company, kind;
+        const char* caption;
+    } cases[] = {
+        {1, 0, "Tovanelv2.0——泰康人寿保险公司"}, {2, 1, "Tovanelv2.0——太平人寿保险公司"},
+        {3, 2, "Tovanelv2.0——平安保险公司"},     {4, 4, "Tovanelv2.0——中国人寿保险公司"},
+        {5, 3, "Tovanelv2.0——新华人寿保险公司"}, {0, -1, "Tovanel v2.0"}, {6, -1, "Tovanel v2.0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TMainFm::wizardKindFor(c.company), c.kind);
+        EXPECT_EQ(TMainFm::captionFor(c.company), c.caption);
+    }
+}
+
+TEST(MainWindow, ExitAsksAndNoKeepsItOpen) {
+    Messages::Recorder messages;
+    TMainFm w;
+    w.show();
+    messages.answers = {false};
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].kind, Messages::Kind::Confirm);
+    EXPECT_EQ(messages.shown[0].text, "你真的要退出吗？");
+    // Esc goes through the same question.
+    messages.answers = {true};
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(messages.shown.size(), 2);
+}
+
+TEST(MainWindow, EmbedsOneWizardAndNotTwice) {
+    int created = 0;
+    TMainFm::setWizardFactory([&](int kind, QWidget* parent) {
+        ++created;
+        return new QLabel(QString::number(kind), parent);
+    });
+    CompanyIndex = 4;
+    TMainFm w;
+    w.show();
+    EXPECT_EQ(w.currentWizardKind(), 4);
+    EXPECT_EQ(w.windowTitle(), "Tovanelv2.0——中国人寿保险公司");
+    w.hide();
+    w.show();
+    w.EmbedWizard(4);
+    EXPECT_EQ(created, 1);
+    w.EmbedWizard(0);
+    EXPECT_EQ(created, 2);
+    EXPECT_EQ(w.currentWizardKind(), 0);
+    TMainFm::setWizardFactory({});
+    Messages::Recorder quiet;
+}
+
+TEST(ParentForm, EscAndCloseButtonCloseAndOnlyLeftButtonDrags) {
+    TParentFm f("标题", 200, 120);
+    f.show();
+    QTest::qWaitForWindowExposed(&f);
+    const QPoint start = f.pos();
+    QTest::mousePress(f.titleBar(), Qt::RightButton, {}, QPoint(20, 8));
+    QTest::mouseMove(f.titleBar(), QPoint(60, 40));
+    EXPECT_EQ(f.pos(), start);
+    QTest::mouseRelease(f.titleBar(), Qt::RightButton, {}, QPoint(60, 40));
+
+    // Left button: the window follows the mouse.
+    auto send = [&](QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        const QPoint global = f.titleBar()->mapToGlobal(local);
+        QMouseEvent e(type, local, global, button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(f.titleBar(), &e);
+    };
+    send(QEvent::MouseButtonPress, QPoint(20, 8), Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(60, 40), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, QPoint(60, 40), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(f.pos(), start + QPoint(40, 32));
+
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    f.show();
+    f.closeButton()->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.titleBar()->text(), "标题");
+}
