@@ -1,0 +1,30 @@
+-- 中国人寿: product lists of the picker (Flag 0 main policies, Flag 1 riders), in list order.
+-- Names are matched exactly by the product dialogs.
+INSERT INTO D_InsuName(InsuName, Flag) VALUES('千禧理财两全保险(分红型)', 0);
+INSERT INTO D_InsuName(InsuName, Flag) VALUES('鸿寿年金保险(分红型)', 0);
+INSERT INTO D_InsuName(InsuName, Flag) VALUES('鸿祥两全保险(分红型)', 0);
+INSERT INTO D_InsuName(InsuName, Flag) VALUES('国寿英才少儿保险', 0);
+INSERT INTO D_InsuName(InsuName, Flag) VALUES('祥和定期保险', 0);
+INSERT INTO D_InsuName(InsuName, Flag) VALUES('康宁终身保险', 0);
+INSERT INTO D_InsuName(InsuName, Flag) VALUES('康宁定期保险', 0);
+INSERT INTO D_InsuName(InsuName, Flag) VALUES('松柏养老金保险', 0);
+INSERT INTO D_InsuName(InsuName, Flag) VALUES('松鹤养老金保险', 0);
+INSERT INTO D_InsuName(InsuName, Flag) VALUES('99鸿福两全保险', 0);
+INSERT INTO D_InsuName(InsuName, Flag) VALUES('生命绿荫疾病保险', 0);
+INSERT INTO D_InsuName(InsuName, Flag) VALUES('鸿盛终身保险(分红型)', 0);
+INSERT INTO D_InsuName(InsuName, Flag) VALUES('鸿瑞两全保险(分红型)', 0);
+INSERT INTO D_InsuName(InsuName, Flag) VALUES('鸿泰两全保险(分红型)', 0);
+INSERT INTO D_InsuName(InsuName, Flag) VALUES('鸿星少儿两全保险(分红型)', 0);
+INSERT INTO D_InsuName(InsuName, Flag) VALUES('鸿运少儿两全保险(分红型)', 0);
+INSERT INTO D_InsuName(InsuName, Flag) VALUES('康宁重疾保险(分红型)', 0);
+INSERT INTO D_InsuName(InsuName, Flag) VALUES('鸿福相伴两全保险(分红型)', 0);
+INSERT INTO D_InsuName(InsuName, Flag) VALUES('女性疾病保险A', 0);
+INSERT INTO D_InsuName(InsuName, Flag) VALUES('女性疾病保险B', 0);
+INSERT INTO D_InsuName(InsuName, Flag) VALUES('子女教育保险A', 0);
+INSERT INTO D_InsuName(InsuName, Flag) VALUES('子女教育保险B', 0);
+INSERT INTO D_InsuName(InsuName, Flag) VALUES('国寿少儿两全保险', 0);
+INSERT INTO D_InsuName(InsuName, Flag) VALUES('附加意外伤害', 1);
+INSERT INTO D_InsuName(InsuName, Flag) VALUES('附加意外伤害医疗', 1);
+INSERT INTO D_InsuName(InsuName, Flag) VALUES('附加住院医疗', 1);
+INSERT INTO D_InsuName(InsuName, Flag) VALUES('附加住院医疗生活津贴', 1);
+INSERT INTO D_InsuName(InsuName, Flag) VALUES('附加意外伤害生活津贴', 1);
