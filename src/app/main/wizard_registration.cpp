@@ -1,7 +1,6 @@
 #include "wizard_registration.h"
 
 #include "app/main_window.h"
+#include "wizard/company_plan_form.h"
 
-void registerWizards() {
-    // The plan forms register here once they exist.
-}
+void registerWizards() { TMainFm::setWizardFactory(&CreateCompanyPlanForm); }

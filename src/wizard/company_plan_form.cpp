@@ -1,0 +1,939 @@
+#include "wizard/company_plan_form.h"
+
+#include "app/key_filter.h"
+#include "app/main_window.h"
+#include "app/messages.h"
+#include "calculators/calculator_forms.h"
+#include "data/en_query.h"
+#include "data/globals.h"
+#include "document/library_forms.h"
+#include "document/print_form.h"
+#include "document/saved_plans/open_report_form.h"
+#include "document/style_chooser.h"
+#include "login/change_user_form.h"
+#include "viewers/viewer_forms.h"
+#include "wizard/money_text.h"
+#include "wizard/picker/product_picker.h"
+#include "wizard/plan_storage.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMovie>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+const char* const kKindYinyan = "引言";
+const char* const kKindHuabaoxian = "名家话保险";
+const char* const kKindJieshuyu = "结束语";
+const char* const kKindInsuChar = "保单特色";
+const char* const kKindTitle = "计划书标题";
+const char* const kAnimationUrl = "https://www.iachina.cn/";
+
+// Toolbar background: the skin tiled row by row when present, else a plain gradient.
+class ToolbarPanel : public QFrame {
+public:
+    ToolbarPanel(const QImage* skin, QWidget* parent) : QFrame(parent), skin_(skin) {
+        setObjectName("Panel4");
+        setFixedHeight(63);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (skin_ && !skin_->isNull()) {
+            for (int y = 0; y < height(); y += skin_->height())
+                for (int x = 0; x < width(); x += skin_->width()) p.drawImage(x, y, *skin_);
+            return;
+        }
+        QLinearGradient g(0, 0, 0, height());
+        g.setColorAt(0, QColor(232, 240, 252));
+        g.setColorAt(1, QColor(151, 174, 216));
+        p.fillRect(rect(), g);
+    }
+
+private:
+    const QImage* skin_;
+};
+
+// The left strip's decoration.
+QPixmap stripPicture(const QString& company) {
+    QPixmap pm(153, 420);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, pm.height());
+    g.setColorAt(0, QColor(15, 127, 207));
+    g.setColorAt(1, QColor(151, 174, 216));
+    p.fillRect(pm.rect(), g);
+    p.setPen(QColor(255, 255, 255, 60));
+    for (int i = 0; i < 8; ++i) p.drawEllipse(QPoint(76, 330), 20 + i * 18, 20 + i * 18);
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setPointSize(15);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(0, 30, 153, 30), Qt::AlignCenter, QStringLiteral("保险计划书"));
+    f.setPointSize(10);
+    f.setBold(false);
+    p.setFont(f);
+    p.drawText(QRect(0, 64, 153, 24), Qt::AlignCenter, company);
+    p.drawText(QRect(8, 110, 137, 120), Qt::AlignCenter | Qt::TextWordWrap,
+               QStringLiteral("第一步\n填写客户与险种\n\n第二步\n选择计划书内容"));
+    return pm;
+}
+
+QString companyName(int company) {
+    switch (company) {
+    case 1: return QStringLiteral("泰康人寿");
+    case 2: return QStringLiteral("太平人寿");
+    case 3: return QStringLiteral("平安保险");
+    case 4: return QStringLiteral("中国人寿");
+    case 5: return QStringLiteral("新华人寿");
+    default: return QString();
+    }
+}
+
+QComboBox* makeCombo(QWidget* parent, const char* name, bool editable) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(editable);
+    c->setMaxVisibleItems(10);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+
+QPlainTextEdit* makeMemo(QWidget* parent, const char* name) {
+    auto* m = new QPlainTextEdit(parent);
+    m->setObjectName(name);
+    m->setReadOnly(true);
+    return m;
+}
+
+void setComboText(QComboBox* combo, const QString& text) {
+    const QSignalBlocker block(combo);
+    if (combo->isEditable()) {
+        const int i = combo->findText(text);
+        combo->setCurrentIndex(i);
+        combo->setEditText(text);
+    } else {
+        combo->setCurrentIndex(combo->findText(text));
+    }
+}
+}  // namespace
+
+TCompanyPlanFm::TCompanyPlanFm(const CompanyPlanSpec& spec, QWidget* parent)
+    : TGuideMainFm(parent), spec_(spec) {
+    setObjectName(spec.formClass);
+    openers.picker = [](int company, Basket& b, QWidget* p) { ShowInsuListFm(company, b, p); };
+    openers.preview = [](const TjihuashuRec& h, const Basket& b, QWidget* p) { ShowPrintFm(h, b, p); };
+    openers.chooseStyle = [](QWidget* p) { return ChooseStyle(p); };
+    openers.openReport = [](Basket& b) { return ShowOpenReportFm(b); };
+
+    btnCancel->hide();
+    auto* strip = new QLabel(Panel2);
+    strip->setObjectName("Image1");
+    strip->setPixmap(stripPicture(companyName(spec.companyIndex)));
+    strip->setAlignment(Qt::AlignTop);
+    auto* stripLayout = new QVBoxLayout(Panel2);
+    stripLayout->setContentsMargins(0, 0, 0, 0);
+    stripLayout->addWidget(strip);
+
+    // Skin first: the toolbar paints with it.
+    if (QFileInfo::exists(AppPath + "skin.bmp")) SkinBitmap.load(AppPath + "skin.bmp");
+    auto* bar = new ToolbarPanel(&SkinBitmap, this);
+    buildToolbar(bar);
+    addAbove(bar);
+
+    buildPageOne();
+    buildPageTwo();
+    buildMenus();
+
+    SB1 = new QStatusBar(this);
+    SB1->setSizeGripEnabled(false);
+    auto* s1 = new QLabel(QStringLiteral("Tovanel 保险计划书制作系统"), SB1);
+    s1->setFixedWidth(180);
+    auto* s2 = new QLabel(QStringLiteral("当前公司：%1　　费率为示例数据，仅供演示")
+                              .arg(companyName(spec.companyIndex)), SB1);
+    s2->setFixedWidth(460);
+    statusClock = new QLabel(SB1);
+    statusClock->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SB1->addWidget(s1);
+    SB1->addWidget(s2);
+    SB1->addWidget(statusClock, 1);
+    addBelow(SB1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TCompanyPlanFm::Timer1Timer);
+    Timer1->start();
+    Timer1Timer();
+
+    connect(btnEnd, &QPushButton::clicked, this, &TCompanyPlanFm::btnEndClick);
+    buildHotKeys();
+    FormCreate();
+}
+
+TCompanyPlanFm::~TCompanyPlanFm() = default;
+
+void TCompanyPlanFm::FormCreate() {
+    TGuideMainFm::FormCreate();
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        ScreenWidth = s->size().width();
+        ScreenHeight = s->size().height();
+    }
+    // The animation is optional decoration; a click opens the association's site.
+    const QString logo = AppPath + "logo.gif";
+    if (QFileInfo::exists(logo)) {
+        movie_ = new QMovie(logo, QByteArray(), this);
+        if (movie_->isValid()) {
+            Ani1->setMovie(movie_);
+            movie_->start();
+        }
+    }
+    basket.clear();
+    PlanHeaders.clear();
+}
+
+void TCompanyPlanFm::buildToolbar(QWidget* parentBar) {
+    auto* row = new QHBoxLayout(parentBar);
+    row->setContentsMargins(6, 2, 6, 2);
+    row->setSpacing(2);
+    QStyle* st = style();
+    auto button = [&](const char* name, const QString& label, QStyle::StandardPixmap icon, const QString& hint) {
+        auto* b = new QToolButton(parentBar);
+        b->setObjectName(name);
+        b->setText(label);
+        b->setIcon(st->standardIcon(icon));
+        b->setIconSize(QSize(24, 24));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setAutoRaise(true);
+        b->setFixedSize(70, 56);
+        b->setFocusPolicy(Qt::NoFocus);
+        if (!hint.isEmpty()) b->setToolTip(hint);
+        row->addWidget(b);
+        return b;
+    };
+    TBNew = button("TBNew", QStringLiteral("新建计划书"), QStyle::SP_FileIcon, QStringLiteral("快捷键F1"));
+    TBOpen = button("TBOpen", QStringLiteral("打开计划书"), QStyle::SP_DialogOpenButton, QStringLiteral("快捷键F2"));
+    TBSave = button("TBSave", QStringLiteral("保存"), QStyle::SP_DialogSaveButton, QStringLiteral("快捷键F3"));
+    TBSetup = button("TBSetup", QStringLiteral("设置"), QStyle::SP_FileDialogDetailedView, QString());
+    TbLaw = button("TbLaw", QStringLiteral("理财工具"), QStyle::SP_ComputerIcon, QString());
+    TbViewInsu = button("TbViewInsu", QStringLiteral("信息中心"), QStyle::SP_DriveNetIcon, QString());
+    TbMemo = button("TbMemo", QStringLiteral("资料库"), QStyle::SP_DirIcon, QString());
+    TBExit = button("TBExit", QStringLiteral("退出"), QStyle::SP_DialogCloseButton, QStringLiteral("退出本软件"));
+    row->addStretch();
+    Ani1 = new QLabel(parentBar);
+    Ani1->setObjectName("Ani1");
+    Ani1->setFixedSize(88, 54);
+    Ani1->setCursor(Qt::PointingHandCursor);
+    Ani1->installEventFilter(this);
+    row->addWidget(Ani1);
+
+    connect(TBNew, &QToolButton::clicked, this, &TCompanyPlanFm::TBNewClick);
+    connect(TBOpen, &QToolButton::clicked, this, &TCompanyPlanFm::TBOpenClick);
+    connect(TBSave, &QToolButton::clicked, this, &TCompanyPlanFm::TBSaveClick);
+    connect(TBExit, &QToolButton::clicked, this, &TCompanyPlanFm::TBExitClick);
+}
+
+void TCompanyPlanFm::buildPageOne() {
+    auto* page = new QWidget;
+    page->setObjectName("Tab95Sheet1");
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(8, 6, 8, 4);
+    layout->setSpacing(4);
+
+    auto* people = new QHBoxLayout;
+    auto* holder = new QGroupBox(QStringLiteral("投保人"), page);
+    auto* hl = new QHBoxLayout(holder);
+    hl->addWidget(new QLabel(QStringLiteral("姓名："), holder));
+    edName = new QLineEdit(holder);
+    edName->setObjectName("edName");
+    edName->setToolTip(QStringLiteral("此处可填写姓名或称谓，例如：李姐，王经理 等等。"));
+    hl->addWidget(edName);
+    people->addWidget(holder, 2);
+
+    auto* insured = new QGroupBox(QStringLiteral("被保险人"), page);
+    auto* il = new QHBoxLayout(insured);
+    il->addWidget(new QLabel(QStringLiteral("姓名："), insured));
+    edName1 = new QLineEdit(insured);
+    edName1->setObjectName("edName1");
+    il->addWidget(edName1, 2);
+    il->addWidget(new QLabel(QStringLiteral("性别："), insured));
+    cbSex1 = makeCombo(insured, "cbSex1", false);
+    cbSex1->addItems({QStringLiteral("男"), QStringLiteral("女")});
+    il->addWidget(cbSex1);
+    il->addWidget(new QLabel(QStringLiteral("年龄："), insured));
+    edAge1 = new QLineEdit(insured);
+    edAge1->setObjectName("edAge1");
+    edAge1->setMaxLength(2);
+    edAge1->setFixedWidth(36);
+    il->addWidget(edAge1);
+    cb1 = new QCheckBox(QStringLiteral("与投保人相同"), insured);
+    cb1->setObjectName("cb1");
+    il->addWidget(cb1);
+    people->addWidget(insured, 5);
+    layout->addLayout(people);
+
+    auto* listBox = new QGroupBox(QStringLiteral("险种列表"), page);
+    auto* ll = new QGridLayout(listBox);
+    InsuList = new QTreeWidget(listBox);
+    InsuList->setObjectName("InsuList");
+    InsuList->setRootIsDecorated(false);
+    InsuList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    InsuList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    InsuList->setHeaderLabels({QStringLiteral("险种名称"), QStringLiteral("保额"), QStringLiteral("保险期间"),
+                               QStringLiteral("交费方式"), QStringLiteral("交费期间"), QStringLiteral("保费")});
+    InsuList->setSortingEnabled(true);
+    InsuList->sortByColumn(0, Qt::AscendingOrder);
+    InsuList->header()->setSortIndicatorShown(false);
+    InsuList->header()->setSectionsClickable(false);
+    InsuList->setColumnWidth(0, 170);
+    for (int c = 1; c < 6; ++c) InsuList->setColumnWidth(c, 64);
+    ll->addWidget(InsuList, 0, 0, 1, 3);
+    Label15 = new QLabel(listBox);
+    Label15->setObjectName("Label15");
+    Label16 = new QLabel(listBox);
+    Label16->setObjectName("Label16");
+    for (QLabel* l : {Label15, Label16}) l->setStyleSheet("color: rgb(160,0,0); font-weight: bold;");
+    ll->addWidget(Label15, 1, 0);
+    ll->addWidget(Label16, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    btnAdd = new QPushButton(QStringLiteral("添加险种(&A)"), listBox);
+    btnAdd->setObjectName("btnAdd");
+    TbDel = new QPushButton(QStringLiteral("删除险种(&D)"), listBox);
+    TbDel->setObjectName("TbDel");
+    buttons->addWidget(btnAdd);
+    buttons->addWidget(TbDel);
+    ll->addLayout(buttons, 1, 2, Qt::AlignRight);
+    layout->addWidget(listBox, 1);
+
+    auto* charBox = new QGroupBox(QStringLiteral("保单特色"), page);
+    auto* cl = new QHBoxLayout(charBox);
+    cbInsuChar = makeCombo(charBox, "cbInsuChar", true);
+    cbInsuChar->setProperty("tag", 999);
+    cbInsuChar->setFixedWidth(150);
+    cl->addWidget(cbInsuChar, 0, Qt::AlignTop);
+    edInsuChar = makeMemo(charBox, "edInsuChar");
+    edInsuChar->setFixedHeight(64);
+    cl->addWidget(edInsuChar, 1);
+    layout->addWidget(charBox);
+    addPage(page);
+
+    new KeyFilter(edAge1, KeyFilter::digit);
+    edName->installEventFilter(this);
+    edName1->installEventFilter(this);
+    cbSex1->installEventFilter(this);
+    connect(btnAdd, &QPushButton::clicked, this, &TCompanyPlanFm::btnAddClick);
+    connect(TbDel, &QPushButton::clicked, this, &TCompanyPlanFm::TbDelClick);
+    connect(cb1, &QCheckBox::toggled, this, &TCompanyPlanFm::cb1Click);
+    connect(edName1, &QLineEdit::editingFinished, this, &TCompanyPlanFm::edName1Exit);
+    connect(cbInsuChar, &QComboBox::currentTextChanged, this,
+            [this] { LoadSectionText(kKindInsuChar, cbInsuChar, edInsuChar); });
+}
+
+void TCompanyPlanFm::buildPageTwo() {
+    auto* page = new QWidget;
+    page->setObjectName("Tab95Sheet2");
+    auto* g = new QGridLayout(page);
+    g->setContentsMargins(10, 8, 10, 4);
+    g->setVerticalSpacing(4);
+    int row = 0;
+    auto label = [&](const QString& text) {
+        auto* l = new QLabel(text, page);
+        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        g->addWidget(l, row, 0);
+    };
+
+    label(QStringLiteral("计划书风格："));
+    auto* styleRow = new QHBoxLayout;
+    edFengge = new QLineEdit(page);
+    edFengge->setObjectName("edFengge");
+    edFengge->setReadOnly(true);
+    btnChance = new QPushButton(QStringLiteral("选择风格"), page);
+    btnChance->setObjectName("btnChance");
+    styleRow->addWidget(edFengge);
+    styleRow->addWidget(btnChance);
+    styleRow->addStretch();
+    g->addLayout(styleRow, row++, 1);
+
+    label(QStringLiteral("计划书标题："));
+    cbTitle = makeCombo(page, "cbTitle", true);
+    g->addWidget(cbTitle, row++, 1);
+
+    auto section = [&](const QString& text, QComboBox*& combo, const char* comboName, QPlainTextEdit*& memo,
+                       const char* memoName) {
+        label(text);
+        auto* box = new QVBoxLayout;
+        box->setSpacing(2);
+        combo = makeCombo(page, comboName, true);
+        memo = makeMemo(page, memoName);
+        memo->setFixedHeight(58);
+        box->addWidget(combo);
+        box->addWidget(memo);
+        g->addLayout(box, row++, 1);
+    };
+    section(QStringLiteral("引言："), cbYinyan, "cbYinyan", edyinyan, "edyinyan");
+    section(QStringLiteral("名家话保险："), cbhuabaoxian, "cbhuabaoxian", edhuabaoxian, "edhuabaoxian");
+    section(QStringLiteral("结束语："), cbjieshuyu, "cbjieshuyu", edjieshuyu, "edjieshuyu");
+
+    auto contacts = new QHBoxLayout;
+    label(QStringLiteral("代理人别名："));
+    cbCall = makeCombo(page, "cbCall", true);
+    cbTelName = makeCombo(page, "cbTelName", true);
+    cbTel = makeCombo(page, "cbTel", true);
+    contacts->addWidget(cbCall, 1);
+    contacts->addWidget(new QLabel(QStringLiteral("电话别名："), page));
+    contacts->addWidget(cbTelName, 1);
+    contacts->addWidget(new QLabel(QStringLiteral("联系方式："), page));
+    contacts->addWidget(cbTel, 1);
+    g->addLayout(contacts, row++, 1);
+    g->setRowStretch(row, 1);
+    addPage(page);
+
+    connect(btnChance, &QPushButton::clicked, this, &TCompanyPlanFm::btnChanceClick);
+    connect(cbYinyan, &QComboBox::currentTextChanged, this, [this] { LoadSectionText(kKindYinyan, cbYinyan, edyinyan); });
+    connect(cbhuabaoxian, &QComboBox::currentTextChanged, this,
+            [this] { LoadSectionText(kKindHuabaoxian, cbhuabaoxian, edhuabaoxian); });
+    connect(cbjieshuyu, &QComboBox::currentTextChanged, this,
+            [this] { LoadSectionText(kKindJieshuyu, cbjieshuyu, edjieshuyu); });
+}
+
+void TCompanyPlanFm::buildMenus() {
+    PopupMenu1 = new QMenu(this);
+    auto reloadAfter = [this](void (*show)(), const char* kind) {
+        return [this, show, kind] {
+            show();
+            Messages::guarded(this, [this, kind] { ReloadLibrary(QString::fromUtf8(kind)); });
+        };
+    };
+    PopupMenu1->addAction(QStringLiteral("代理人信息"), this, [] { ShowqitaFm(); });
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(QStringLiteral("保单特色"), this, reloadAfter(&ShowInsuCharFm, kKindInsuChar));
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(QStringLiteral("计划书标题"), this, reloadAfter(&ShowjihuashuFm, kKindTitle));
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(QStringLiteral("引言"), this, reloadAfter(&ShowyinyanFm, kKindYinyan));
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(QStringLiteral("名家话保险"), this, reloadAfter(&ShowhuabaoxianFM, kKindHuabaoxian));
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(QStringLiteral("结束语"), this, reloadAfter(&ShowjieshuyuFm, kKindJieshuyu));
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(QStringLiteral("设置用户名和密码"), this, [] { ShowChangeUserFm(); });
+
+    PopupMenu3 = new QMenu(this);
+    PopupMenu3->addAction(QStringLiteral("存款计算器"), this, [] { ShowSavingCalcFm(); });
+    PopupMenu3->addSeparator();
+    PopupMenu3->addAction(QStringLiteral("贷款计算器"), this, [] { ShowLoanCalcFm(); });
+    PopupMenu3->addSeparator();
+    PopupMenu3->addAction(QStringLiteral("教育储蓄计算器"), this, [] { ShowEduCalcFm(); });
+    PopupMenu3->addSeparator();
+    PopupMenu3->addAction(QStringLiteral("个人所得税计算器"), this, [] { ShowTaxCalcFm(); });
+    PopupMenu3->addSeparator();
+    PopupMenu3->addAction(QStringLiteral("外汇存款计算器"), this, [] { ShowForCalcFm(); });
+    PopupMenu3->addSeparator();
+    PopupMenu3->addAction(QStringLiteral("数字计算器"), this, [this] { RunDigitalCalculator(this); });
+
+    PopupMenu4 = new QMenu(this);
+    PopupMenu4->addAction(QStringLiteral("信息总汇"), this, [] { ShowNavigeFm(QString()); });
+    PopupMenu4->addSeparator();
+    const std::pair<const char*, const char*> topics[] = {
+        {"教育", "education"}, {"汽车", "auto"}, {"银行", "bank"},   {"股票", "stock"},
+        {"基金", "fund"},      {"债券", "bond"}, {"外汇", "forex"},  {"房地产", "house"},
+        {"个人税务", "tax"},   {"理财技巧", "strategy"}, {"理财学校", "Moneyschool"}};
+    for (const auto& [caption, key] : topics) {
+        if (QString::fromUtf8(caption) == QStringLiteral("理财技巧")) PopupMenu4->addSeparator();
+        const QString k = QString::fromLatin1(key);
+        PopupMenu4->addAction(QString::fromUtf8(caption), this, [k] { ShowNavigeFm(k); });
+    }
+
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->addAction(QStringLiteral("险种条款"), this, [] { ShowViewInsuFm(); });
+    PopupMenu2->addSeparator();
+    PopupMenu2->addAction(QStringLiteral("法律法规"), this, [] { ShowViewLawFm(); });
+    PopupMenu2->addSeparator();
+    PopupMenu2->addAction(QStringLiteral("公司介绍"), this, [] { ShowgongsiFm(); });
+    PopupMenu2->addSeparator();
+    PopupMenu2->addAction(QStringLiteral("个人风采"), this, [] {
+        const QString page = AppPath + "image/index.htm";
+        if (QFileInfo::exists(page))
+            QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+        else
+            ShowgerenFm();
+    });
+
+    connect(TBSetup, &QToolButton::clicked, this, [this] { showMenu(TBSetup, PopupMenu1); });
+    connect(TbLaw, &QToolButton::clicked, this, [this] { showMenu(TbLaw, PopupMenu3); });
+    connect(TbViewInsu, &QToolButton::clicked, this, [this] { showMenu(TbViewInsu, PopupMenu4); });
+    connect(TbMemo, &QToolButton::clicked, this, [this] { showMenu(TbMemo, PopupMenu2); });
+    if (spec_.setupRightClick) TBSetup->installEventFilter(this);
+    if (spec_.memoRightClick) TbMemo->installEventFilter(this);
+}
+
+void TCompanyPlanFm::showMenu(QToolButton* button, QMenu* menu) {
+    // Just below the button, wherever the main window stands.
+    menu->popup(button->mapToGlobal(QPoint(8, button->height())));
+}
+
+void TCompanyPlanFm::buildHotKeys() {
+    // Window shortcuts: they act only while the main window is the active window.
+    auto key = [this](const QKeySequence& seq, std::function<void()> action) {
+        auto* s = new QShortcut(seq, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, std::move(action));
+    };
+    key(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { if (btnNext->isEnabled() && btnNext->isVisible()) btnNextClick(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_B), [this] { if (btnPrev->isEnabled() && btnPrev->isVisible()) btnPrevClick(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { btnEndClick(); });
+    key(QKeySequence(Qt::Key_F1), [this] { TBNewClick(); });
+    key(QKeySequence(Qt::Key_F2), [this] { TBOpenClick(); });
+    key(QKeySequence(Qt::Key_F3), [this] { TBSaveClick(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_A), [this] { btnAddClick(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_D), [this] { TbDelClick(); });
+}
+
+void TCompanyPlanFm::showEvent(QShowEvent* e) {
+    TGuideMainFm::showEvent(e);
+    if (!shownOnce_) FormShow();
+}
+
+void TCompanyPlanFm::FormShow() {
+    shownOnce_ = true;
+    for (QPlainTextEdit* m : {edyinyan, edhuabaoxian, edjieshuyu, edInsuChar}) m->setReadOnly(true);
+    Messages::guarded(this, [this] {
+        LoadLibraries();
+        ClearInputs();
+    });
+    TBNewClick();
+}
+
+bool TCompanyPlanFm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (enter && watched == edName && !edName->text().isEmpty()) edName1->setFocus();
+        if (enter && watched == edName1 && !edName1->text().isEmpty()) cbSex1->setFocus();
+        if (enter && watched == cbSex1) edAge1->setFocus();
+        if (enter && (watched == edName || watched == edName1 || watched == cbSex1)) return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        if (watched == Ani1 && me->button() == Qt::LeftButton && movie_) {
+            QDesktopServices::openUrl(QUrl(QString::fromLatin1(kAnimationUrl)));
+            return true;
+        }
+        if (me->button() == Qt::RightButton) {
+            if (watched == TBSetup) {
+                showMenu(TBSetup, PopupMenu1);
+                return true;
+            }
+            if (watched == TbMemo) {
+                showMenu(TbMemo, PopupMenu2);
+                return true;
+            }
+        }
+    }
+    return TGuideMainFm::eventFilter(watched, event);
+}
+
+// ---- operations ----
+
+QString TCompanyPlanFm::ReadCompanyInfo(const QString& column) {
+    TEnQuery q(CompanyIndex);
+    q.RunSQL("Select * From TbInfo2");
+    return q.Eof() ? QString() : q.AsString(column);
+}
+
+void TCompanyPlanFm::LoadSectionText(const QString& kind, QComboBox* combo, QPlainTextEdit* memo) {
+    Messages::guarded(this, [&] {
+        TEnQuery q(CompanyIndex);
+        q.RunSQL("Select * from TbInfo where Title=? and Flag=?", {combo->currentText().trimmed(), kind});
+        memo->setPlainText(q.Eof() ? QString() : q.AsString("Memo1"));
+    });
+}
+
+void TCompanyPlanFm::ClearInputs() {
+    for (QComboBox* c : findChildren<QComboBox*>()) {
+        if (c->property("tag").toInt() == 999) continue;
+        const QSignalBlocker block(c);
+        c->setCurrentIndex(c->count() > 0 ? 0 : -1);
+        if (c->isEditable() && c->count() == 0) c->setEditText(QString());
+    }
+    for (QLineEdit* e : findChildren<QLineEdit*>()) {
+        if (qobject_cast<QComboBox*>(e->parent())) continue;  // the edit part of a combo box
+        e->clear();
+    }
+    for (QPlainTextEdit* m : findChildren<QPlainTextEdit*>()) m->clear();
+}
+
+QComboBox* TCompanyPlanFm::comboForKind(const QString& kind) const {
+    if (kind == kKindYinyan) return cbYinyan;
+    if (kind == kKindHuabaoxian) return cbhuabaoxian;
+    if (kind == kKindJieshuyu) return cbjieshuyu;
+    if (kind == kKindInsuChar) return cbInsuChar;
+    if (kind == kKindTitle) return cbTitle;
+    return nullptr;
+}
+
+QPlainTextEdit* TCompanyPlanFm::memoForKind(const QString& kind) const {
+    if (kind == kKindYinyan) return edyinyan;
+    if (kind == kKindHuabaoxian) return edhuabaoxian;
+    if (kind == kKindJieshuyu) return edjieshuyu;
+    if (kind == kKindInsuChar) return edInsuChar;
+    return nullptr;
+}
+
+void TCompanyPlanFm::LoadLibraries() {
+    // Emptying a list also empties its text, as the lists are refilled from scratch.
+    auto reset = [](QComboBox* c) {
+        const QSignalBlocker block(c);
+        c->clear();
+        c->setCurrentIndex(-1);
+        if (c->isEditable()) c->setEditText(QString());
+    };
+    TEnQuery q(CompanyIndex);
+    q.RunSQL("Select * from TbInfo");
+    for (QComboBox* c : {cbYinyan, cbhuabaoxian, cbjieshuyu, cbInsuChar}) reset(c);
+    QHash<QString, QStringList> titles;
+    for (; !q.Eof(); q.Next()) titles[q.AsString("Flag")] << q.AsString("Title");
+    for (const char* kind : {kKindYinyan, kKindHuabaoxian, kKindJieshuyu, kKindInsuChar}) {
+        QComboBox* c = comboForKind(kind);
+        const QSignalBlocker block(c);
+        c->addItems(titles.value(QString::fromUtf8(kind)));
+        c->setCurrentIndex(-1);
+        if (c->isEditable()) c->setEditText(QString());
+    }
+
+    q.RunSQL("Select * from TbInfo4");
+    reset(cbTitle);
+    {
+        const QSignalBlocker block(cbTitle);
+        for (; !q.Eof(); q.Next()) cbTitle->addItem(q.AsString("Title"));
+        cbTitle->setCurrentIndex(-1);
+        cbTitle->setEditText(QString());
+    }
+
+    q.RunSQL("Select * from TbInfo3");
+    for (QComboBox* c : {cbCall, cbTel, cbTelName}) reset(c);
+    for (; !q.Eof(); q.Next()) {
+        const std::pair<QComboBox*, const char*> cols[] = {{cbCall, "Call"}, {cbTelName, "TelName"}, {cbTel, "Tel"}};
+        for (const auto& [combo, column] : cols) {
+            const QString v = q.AsString(column);
+            if (!v.isEmpty()) {
+                const QSignalBlocker block(combo);
+                combo->addItem(v);
+            }
+        }
+    }
+    for (QComboBox* c : {cbCall, cbTel, cbTelName}) {
+        const QSignalBlocker block(c);
+        c->setCurrentIndex(-1);
+        c->setEditText(QString());
+    }
+}
+
+void TCompanyPlanFm::ReloadLibrary(const QString& kind) {
+    QComboBox* combo = comboForKind(kind);
+    if (!combo) return;
+    const QString shown = combo->currentText();
+    const QSignalBlocker block(combo);
+    combo->clear();
+    TEnQuery q(CompanyIndex);
+    if (kind == kKindTitle) {
+        q.RunSQL("Select * from TbInfo4");
+    } else {
+        q.RunSQL("Select * from TbInfo where Flag=?", {kind});
+    }
+    for (; !q.Eof(); q.Next()) combo->addItem(q.AsString("Title"));
+    setComboText(combo, shown);
+}
+
+void TCompanyPlanFm::RefreshInsuList() {
+    InsuList->setSortingEnabled(false);
+    InsuList->clear();
+    for (const TInsuRec& line : basket) {
+        auto* item = new QTreeWidgetItem(InsuList);
+        item->setText(0, line.InsuName);
+        item->setText(1, line.Amount);
+        item->setText(2, line.InsuTerm);
+        item->setText(3, line.PayMethod);
+        item->setText(4, line.PayTerm);
+        item->setData(5, Qt::DisplayRole, line.Fee);
+        item->setText(5, GeneralFloatText(line.Fee));
+    }
+    InsuList->setSortingEnabled(true);
+    InsuList->sortByColumn(0, Qt::AscendingOrder);
+    if (InsuList->topLevelItemCount() > 0) InsuList->setCurrentItem(InsuList->topLevelItem(0));
+}
+
+void TCompanyPlanFm::refreshTotals() {
+    const double total = BasketTotal(basket);
+    Label15->setText(TotalLabelText(total));
+    Label16->setText(MonthLabelText(total));
+}
+
+// ---- page 1 ----
+
+void TCompanyPlanFm::cb1Click() {
+    if (cb1->isChecked())
+        edName1->setText(edName->text().trimmed());
+    else
+        edName1->clear();
+}
+
+void TCompanyPlanFm::edName1Exit() {
+    const bool same = !edName->text().isEmpty() && edName->text() == edName1->text();
+    if (cb1->isChecked() != same) cb1->setChecked(same);
+}
+
+void TCompanyPlanFm::btnAddClick() {
+    ProductAdded = false;
+    const QString age = edAge1->text().trimmed();
+    if (age.isEmpty()) {
+        Messages::prompt(QStringLiteral("请先填写被保险人年龄！"), this);
+        return;
+    }
+    bool ok = false;
+    const int value = age.toInt(&ok);
+    if (!ok) {
+        // Only digits can be typed; a pasted text lands here.
+        Messages::prompt(QStringLiteral("被保险人年龄必须是数字！"), this);
+        edAge1->setFocus();
+        return;
+    }
+    InsuredAge = value;
+    InsuredSex = cbSex1->currentText();
+    openers.picker(spec_.companyIndex, basket, this);
+    if (ProductAdded) {
+        RefreshInsuList();
+        refreshTotals();
+    }
+}
+
+void TCompanyPlanFm::TbDelClick() {
+    QTreeWidgetItem* row = InsuList->currentItem();
+    if (InsuList->topLevelItemCount() == 0 || !row) return;
+    const QString name = row->text(0);
+    const QString amount = row->text(1);
+    if (!Messages::confirm(QStringLiteral("你确定要删除 ") + name + QStringLiteral(" 吗?"), true, this)) return;
+    const int i = FindBasketLine(basket, name, amount);
+    if (i >= 0) basket.removeAt(i);
+    RefreshInsuList();
+    refreshTotals();
+}
+
+bool TCompanyPlanFm::CheckPageOne() {
+    if (edName->text().trimmed().isEmpty()) {
+        Messages::prompt(QStringLiteral("请输入投保人称谓！"), this);
+        goToFirstPage();
+        edName->setFocus();
+        return false;
+    }
+    if (edAge1->text().trimmed().isEmpty()) {
+        Messages::prompt(QStringLiteral("请填入被保险人年龄！"), this);
+        goToFirstPage();
+        edAge1->setFocus();
+        return false;
+    }
+    if (InsuList->topLevelItemCount() == 0) {
+        Messages::prompt(QStringLiteral("请先添加险种！"), this);
+        return false;
+    }
+    if (edInsuChar->toPlainText().isEmpty()) {
+        Messages::prompt(QStringLiteral("请选择保单特色。如果没有合适的特色请到\n“设置”-->“保单特色”录入后再进行选择。"), this);
+        return false;
+    }
+    return true;
+}
+
+void TCompanyPlanFm::goToFirstPage() {
+    // Focus can only go to a field on the page that is shown.
+    if (activePage() != 0) {
+        TargetPage = 0;
+        GoPrev();
+    }
+}
+
+void TCompanyPlanFm::btnNextClick() {
+    if (!CheckPageOne()) return;
+    TGuideMainFm::btnNextClick();
+}
+
+TjihuashuRec TCompanyPlanFm::buildHeader() {
+    TjihuashuRec h;
+    h.HoldName = edName->text().trimmed();
+    h.InsurantName = edName1->text().trimmed();
+    h.InsurantSex = cbSex1->currentText();
+    h.InsurantAge = edAge1->text().trimmed();
+    h.StyleCode = QString::fromLatin1(spec_.stylePrefix) + edFengge->text();
+    h.PlanTitle = cbTitle->currentText().trimmed();
+    h.YinyanTitle = cbYinyan->currentText().trimmed();
+    h.YinyanText = edyinyan->toPlainText();
+    h.HuabaoxianTitle = cbhuabaoxian->currentText().trimmed();
+    h.HuabaoxianText = edhuabaoxian->toPlainText();
+    h.JieshuyuTitle = cbjieshuyu->currentText().trimmed();
+    h.JieshuyuText = edjieshuyu->toPlainText();
+    h.AgentCall = cbCall->currentText().trimmed();
+    h.TelCall = cbTelName->currentText().trimmed();
+    h.TelNumber = cbTel->currentText().trimmed();
+    h.InsuCharTitle = cbInsuChar->currentText().trimmed();
+    h.InsuCharText = edInsuChar->toPlainText();
+    h.CompanyAbout = ReadCompanyInfo("About");
+    h.CompanyAddress = ReadCompanyInfo("Address");
+    const double total = BasketTotal(basket);
+    h.TotalFeeText = GeneralFloatText(total);
+    h.MonthFeeText = TwoDecimalsText(total / 12);
+    return h;
+}
+
+void TCompanyPlanFm::btnEndClick() {
+    if (!CheckPageOne()) return;
+    PlanHeaders.clear();
+    if (!Messages::guarded(this, [this] { PlanHeaders.append(buildHeader()); })) return;
+    openers.preview(PlanHeaders.first(), basket, this);
+}
+
+void TCompanyPlanFm::btnChanceClick() {
+    const QString style = openers.chooseStyle(this);
+    if (!style.isEmpty()) edFengge->setText(style);
+}
+
+void TCompanyPlanFm::Timer1Timer() {
+    const QDateTime now = QDateTime::currentDateTime();
+    statusClock->setText(QLocale().toString(now.date(), QLocale::ShortFormat) + " " + now.toString("HH:mm:ss"));
+}
+
+// ---- plan storage actions ----
+
+void TCompanyPlanFm::TBNewClick() {
+    goToFirstPage();
+    basket.clear();
+    PlanHeaders.clear();
+    InsuList->clear();
+    Messages::guarded(this, [this] {
+        LoadLibraries();
+        ClearInputs();
+    });
+    {
+        const QSignalBlocker block(cb1);
+        cb1->setChecked(false);
+    }
+    edFengge->setText(QStringLiteral("风格一"));
+    LoadSectionText(kKindYinyan, cbYinyan, edyinyan);
+    LoadSectionText(kKindHuabaoxian, cbhuabaoxian, edhuabaoxian);
+    LoadSectionText(kKindJieshuyu, cbjieshuyu, edjieshuyu);
+    Label15->clear();
+    Label16->clear();
+    edName->setFocus();
+}
+
+void TCompanyPlanFm::TBSaveClick() {
+    if (edName->text().trimmed().isEmpty() || edAge1->text().isEmpty()) {
+        Messages::prompt(QStringLiteral("请先填写完必填信息！"), this);
+        goToFirstPage();
+        edName->setFocus();
+        return;
+    }
+    if (InsuList->topLevelItemCount() == 0) {
+        Messages::prompt(QStringLiteral("没有添加险种，不能保存！"), this);
+        return;
+    }
+    SavedPlan plan;
+    plan.shijian = QDateTime::currentDateTime();
+    plan.HoldName = edName->text().trimmed();
+    plan.InsurantName = edName1->text().trimmed();
+    plan.InsurantSex = cbSex1->currentText();
+    plan.InsurantAge = edAge1->text().toInt();
+    plan.fengge = edFengge->text();
+    plan.Title = cbTitle->currentText();
+    plan.yinyan = cbYinyan->currentText();
+    plan.huabaoxian = cbhuabaoxian->currentText();
+    plan.jieshuyu = cbjieshuyu->currentText();
+    plan.Call = cbCall->currentText();
+    plan.TelName = cbTelName->currentText();
+    plan.Tel = cbTel->currentText();
+    plan.InsuChar = cbInsuChar->currentText();
+    const double total = BasketTotal(basket);
+    plan.TotalFee = total;
+    plan.MonthFee = TwoDecimalsText(total / 12).toDouble();
+    try {
+        PlanID = PlanStorage::save(spec_.companyIndex, plan, basket);
+    } catch (const std::exception& e) {
+        Messages::error(QStringLiteral("计划书没有保存：%1").arg(QString::fromUtf8(e.what())), this);
+        return;
+    }
+    Messages::prompt(QStringLiteral("计划书保存成功！"), this);
+}
+
+void TCompanyPlanFm::TBOpenClick() {
+    Basket opened = basket;
+    const int id = openers.openReport(opened);
+    if (id == 0) return;
+    Messages::guarded(this, [&] {
+        const SavedPlan plan = PlanStorage::load(spec_.companyIndex, id);
+        basket = opened;
+        PlanID = id;
+        edName->setText(plan.HoldName);
+        edName1->setText(plan.InsurantName);
+        {
+            const QSignalBlocker block(cbSex1);
+            cbSex1->setCurrentIndex(cbSex1->findText(plan.InsurantSex));
+        }
+        edAge1->setText(QString::number(plan.InsurantAge));
+        edFengge->setText(plan.fengge);
+        setComboText(cbTitle, plan.Title);
+        setComboText(cbYinyan, plan.yinyan);
+        setComboText(cbhuabaoxian, plan.huabaoxian);
+        setComboText(cbjieshuyu, plan.jieshuyu);
+        setComboText(cbCall, plan.Call);
+        setComboText(cbTelName, plan.TelName);
+        setComboText(cbTel, plan.Tel);
+        setComboText(cbInsuChar, plan.InsuChar);
+        Label15->setText(QStringLiteral("合计：") + GeneralFloatText(plan.TotalFee) + QStringLiteral("元"));
+        Label16->setText(QStringLiteral("每月：") + GeneralFloatText(plan.MonthFee) + QStringLiteral("元"));
+        RefreshInsuList();
+        LoadSectionText(kKindYinyan, cbYinyan, edyinyan);
+        LoadSectionText(kKindHuabaoxian, cbhuabaoxian, edhuabaoxian);
+        LoadSectionText(kKindJieshuyu, cbjieshuyu, edjieshuyu);
+        LoadSectionText(kKindInsuChar, cbInsuChar, edInsuChar);
+        goToFirstPage();
+    });
+}
+
+void TCompanyPlanFm::TBExitClick() {
+    if (QWidget* w = window()) w->close();
+}
+
+QWidget* CreateCompanyPlanForm(int wizardKind, QWidget* parent) {
+    switch (wizardKind) {
+    case 0: return new TtaikangFm(parent);
+    case 1: return new TtaipingFm(parent);
+    case 2: return new TpinganFm(parent);
+    case 3: return new TxinhuaFm(parent);
+    case 4: return new TrenshouFm(parent);
+    default: return nullptr;
+    }
+}

@@ -1,0 +1,162 @@
+#pragma once
+// The agent's workplace: the two-page plan wizard of one insurer, with its toolbar.
+// One implementation serves the five insurers; CompanyPlanSpec carries what differs.
+#include "wizard/guide_main_form.h"
+#include "wizard/insu_rec.h"
+#include "wizard/plan_header.h"
+#include "wizard/plan_logic.h"
+
+#include <QImage>
+#include <QList>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMovie;
+class QPlainTextEdit;
+class QStatusBar;
+class QTimer;
+class QToolButton;
+class QTreeWidget;
+
+class TCompanyPlanFm : public TGuideMainFm {
+    Q_OBJECT
+public:
+    TCompanyPlanFm(const CompanyPlanSpec& spec, QWidget* parent = nullptr);
+    ~TCompanyPlanFm() override;
+
+    const CompanyPlanSpec& spec() const { return spec_; }
+
+    // State of the plan being edited.
+    Basket basket;
+    QList<TjihuashuRec> PlanHeaders;  // at most one: built by the last finish
+    int PlanID = 0;
+    int ScreenWidth = 0, ScreenHeight = 0;
+
+    // Page 1
+    QLineEdit* edName = nullptr;
+    QLineEdit* edName1 = nullptr;
+    QComboBox* cbSex1 = nullptr;
+    QLineEdit* edAge1 = nullptr;
+    QCheckBox* cb1 = nullptr;
+    QTreeWidget* InsuList = nullptr;
+    QPushButton* btnAdd = nullptr;
+    QPushButton* TbDel = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* Label16 = nullptr;
+    QComboBox* cbInsuChar = nullptr;
+    QPlainTextEdit* edInsuChar = nullptr;
+    // Page 2
+    QLineEdit* edFengge = nullptr;
+    QPushButton* btnChance = nullptr;
+    QComboBox* cbTitle = nullptr;
+    QComboBox* cbYinyan = nullptr;
+    QPlainTextEdit* edyinyan = nullptr;
+    QComboBox* cbhuabaoxian = nullptr;
+    QPlainTextEdit* edhuabaoxian = nullptr;
+    QComboBox* cbjieshuyu = nullptr;
+    QPlainTextEdit* edjieshuyu = nullptr;
+    QComboBox* cbCall = nullptr;
+    QComboBox* cbTelName = nullptr;
+    QComboBox* cbTel = nullptr;
+    // Around the pages
+    QToolButton* TBNew = nullptr;
+    QToolButton* TBOpen = nullptr;
+    QToolButton* TBSave = nullptr;
+    QToolButton* TBSetup = nullptr;
+    QToolButton* TbLaw = nullptr;
+    QToolButton* TbViewInsu = nullptr;
+    QToolButton* TbMemo = nullptr;
+    QToolButton* TBExit = nullptr;
+    QMenu* PopupMenu1 = nullptr;  // settings
+    QMenu* PopupMenu2 = nullptr;  // reference
+    QMenu* PopupMenu3 = nullptr;  // calculators
+    QMenu* PopupMenu4 = nullptr;  // information
+    QLabel* Ani1 = nullptr;
+    QStatusBar* SB1 = nullptr;
+    QLabel* statusClock = nullptr;
+
+    // Operations
+    bool CheckPageOne();
+    QString ReadCompanyInfo(const QString& column);
+    void LoadSectionText(const QString& kind, QComboBox* combo, QPlainTextEdit* memo);
+    void ClearInputs();
+    void LoadLibraries();
+    void ReloadLibrary(const QString& kind);
+    void RefreshInsuList();
+    void refreshTotals();
+    TjihuashuRec buildHeader();
+
+    // Handlers
+    void FormShow();
+    void btnAddClick();
+    void TbDelClick();
+    void btnNextClick() override;
+    void btnEndClick();
+    void cb1Click();
+    void edName1Exit();
+    void btnChanceClick();
+    void Timer1Timer();
+    void TBNewClick();
+    void TBOpenClick();
+    void TBSaveClick();
+    void TBExitClick();
+
+    // Windows this form opens; tests replace them to stay out of modal loops.
+    struct Openers {
+        std::function<void(int company, Basket& basket, QWidget* parent)> picker;
+        std::function<void(const TjihuashuRec& header, const Basket& basket, QWidget* parent)> preview;
+        std::function<QString(QWidget* parent)> chooseStyle;
+        std::function<int(Basket& basket)> openReport;
+    };
+    Openers openers;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildToolbar(QWidget* parentBar);
+    void buildPageOne();
+    void buildPageTwo();
+    void buildMenus();
+    void buildHotKeys();
+    void showMenu(QToolButton* button, QMenu* menu);
+    void FormCreate();
+    QComboBox* comboForKind(const QString& kind) const;
+    QPlainTextEdit* memoForKind(const QString& kind) const;
+    void goToFirstPage();
+
+    CompanyPlanSpec spec_;
+    bool shownOnce_ = false;
+    QImage SkinBitmap;
+    QMovie* movie_ = nullptr;
+    QTimer* Timer1 = nullptr;
+};
+
+// The five insurers' forms: the same form with their own values.
+class TtaikangFm : public TCompanyPlanFm {
+public:
+    explicit TtaikangFm(QWidget* parent = nullptr) : TCompanyPlanFm(*CompanyPlanSpecFor(1), parent) {}
+};
+class TtaipingFm : public TCompanyPlanFm {
+public:
+    explicit TtaipingFm(QWidget* parent = nullptr) : TCompanyPlanFm(*CompanyPlanSpecFor(2), parent) {}
+};
+class TpinganFm : public TCompanyPlanFm {
+public:
+    explicit TpinganFm(QWidget* parent = nullptr) : TCompanyPlanFm(*CompanyPlanSpecFor(3), parent) {}
+};
+class TrenshouFm : public TCompanyPlanFm {
+public:
+    explicit TrenshouFm(QWidget* parent = nullptr) : TCompanyPlanFm(*CompanyPlanSpecFor(4), parent) {}
+};
+class TxinhuaFm : public TCompanyPlanFm {
+public:
+    explicit TxinhuaFm(QWidget* parent = nullptr) : TCompanyPlanFm(*CompanyPlanSpecFor(5), parent) {}
+};
+
+// The plan form of a main-window WizardKind (0 Taikang, 1 Taiping, 2 Ping An, 3 New China, 4 China Life).
+QWidget* CreateCompanyPlanForm(int wizardKind, QWidget* parent);

@@ -1,0 +1,35 @@
+#include "wizard/plan_logic.h"
+
+#include "wizard/money_text.h"
+
+double BasketTotal(const Basket& basket) {
+    double total = 0.0;
+    for (const TInsuRec& line : basket) total += line.Fee;
+    return total;
+}
+
+QString TotalLabelText(double total) {
+    return QStringLiteral("合计：") + GeneralFloatText(total) + QStringLiteral("元");
+}
+
+QString MonthLabelText(double total) {
+    return QStringLiteral("每月：") + TwoDecimalsText(total / 12) + QStringLiteral("元");
+}
+
+int FindBasketLine(const Basket& basket, const QString& name, const QString& amount) {
+    for (int i = 0; i < basket.size(); ++i)
+        if (basket[i].InsuName.trimmed() == name.trimmed() && basket[i].Amount.trimmed() == amount.trimmed())
+            return i;
+    return -1;
+}
+
+const CompanyPlanSpec* CompanyPlanSpecFor(int companyIndex) {
+    static const CompanyPlanSpec specs[] = {
+        {1, "TtaikangFm", "tk", true, true},  {2, "TtaipingFm", "tp", true, false},
+        {3, "TpinganFm", "pa", false, false}, {4, "TrenshouFm", "rs", true, true},
+        {5, "TxinhuaFm", "xh", true, true},
+    };
+    for (const CompanyPlanSpec& s : specs)
+        if (s.companyIndex == companyIndex) return &s;
+    return nullptr;
+}

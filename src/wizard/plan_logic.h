@@ -1,0 +1,21 @@
+#pragma once
+// Rules of the plan form that need no window.
+#include "wizard/insu_rec.h"
+
+#include <QString>
+
+double BasketTotal(const Basket& basket);
+QString TotalLabelText(double total);       // "合计：1500.5元"
+QString MonthLabelText(double total);       // "每月：125.04元" (total / 12, two decimals)
+// Index of the first line whose name and sum insured, both trimmed, equal the given ones; -1 if none.
+int FindBasketLine(const Basket& basket, const QString& name, const QString& amount);
+
+struct CompanyPlanSpec {
+    int companyIndex;
+    const char* formClass;    // TtaikangFm, ...
+    const char* stylePrefix;  // "tk", "tp", "pa", "rs", "xh"
+    bool setupRightClick;     // 设置 also opens on a right click
+    bool memoRightClick;      // 资料库 also opens on a right click
+};
+// The per-insurer values; nullptr for an index without a plan form.
+const CompanyPlanSpec* CompanyPlanSpecFor(int companyIndex);

@@ -1,0 +1,184 @@
+#include "wizard/plan_storage.h"
+
+#include "data/data_error.h"
+#include "data/en_query.h"
+#include "wizard/money_text.h"
+#include "wizard/plan_logic.h"
+
+namespace {
+
+const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+void requireInsurer(int company) {
+    if (company < 1 || company > 6)
+        throw DataError(QStringLiteral("无效的保险公司编号：%1").arg(company));
+}
+
+// Fixed-position parse of the stored time: the plan list reads thousands of them at once.
+QDateTime parseTime(const QString& s) {
+    if (s.size() >= 19 && s[4] == '-' && s[7] == '-' && s[13] == ':' && s[16] == ':') {
+        auto num = [&](int from, int len) {
+            int n = 0;
+            for (int i = from; i < from + len; ++i) {
+                const int d = s[i].digitValue();
+                if (d < 0) return -1;
+                n = n * 10 + d;
+            }
+            return n;
+        };
+        const QDate date(num(0, 4), num(5, 2), num(8, 2));
+        const QTime time(num(11, 2), num(14, 2), num(17, 2));
+        if (date.isValid() && time.isValid()) return QDateTime(date, time);
+    }
+    return QDateTime::fromString(s, Qt::ISODate);
+}
+
+SavedPlan planFromRow(const TEnQuery& q) {
+    SavedPlan p;
+    p.ID = q.AsInteger("ID");
+    p.shijian = parseTime(q.AsString("shijian"));
+    p.HoldName = q.AsString("HoldName");
+    p.InsurantName = q.AsString("InsurantName");
+    p.InsurantSex = q.AsString("InsurantSex");
+    p.InsurantAge = q.AsInteger("InsurantAge");
+    p.fengge = q.AsString("fengge");
+    p.Title = q.AsString("Title");
+    p.yinyan = q.AsString("yinyan");
+    p.huabaoxian = q.AsString("huabaoxian");
+    p.jieshuyu = q.AsString("jieshuyu");
+    p.Call = q.AsString("Call");
+    p.TelName = q.AsString("TelName");
+    p.Tel = q.AsString("Tel");
+    p.InsuChar = q.AsString("InsuChar");
+    p.TotalFee = q.AsFloat("TotalFee");
+    p.MonthFee = q.AsFloat("MonthFee");
+    return p;
+}
+
+// Makes the typed text a literal inside a LIKE pattern (escape character '\').
+QString likeLiteral(const QString& text) {
+    QString out;
+    out.reserve(text.size() + 4);
+    for (const QChar c : text) {
+        if (c == '\\' || c == '%' || c == '_') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+QString SavedPlan::shijianText() const { return shijian.toString(kTimeFormat); }
+
+namespace PlanStorage {
+
+double monthFee(double total) { return TwoDecimalsText(total / 12).toDouble(); }
+
+int save(int company, SavedPlan header, Basket& basket, const std::function<void(int)>& afterHeader) {
+    requireInsurer(company);
+    if (!header.shijian.isValid()) header.shijian = QDateTime::currentDateTime();
+    header.TotalFee = BasketTotal(basket);
+    header.MonthFee = monthFee(header.TotalFee);
+
+    Basket stored = basket;
+    int planId = 0;
+    try {
+        Transaction tx(company);
+        TEnQuery q(company);
+        q.InsertRow("TbMakeRec", {{"shijian", header.shijianText()},
+                                  {"HoldName", header.HoldName},
+                                  {"InsurantName", header.InsurantName},
+                                  {"InsurantSex", header.InsurantSex},
+                                  {"InsurantAge", header.InsurantAge},
+                                  {"fengge", header.fengge},
+                                  {"Title", header.Title},
+                                  {"yinyan", header.yinyan},
+                                  {"huabaoxian", header.huabaoxian},
+                                  {"jieshuyu", header.jieshuyu},
+                                  {"Call", header.Call},
+                                  {"TelName", header.TelName},
+                                  {"Tel", header.Tel},
+                                  {"InsuChar", header.InsuChar},
+                                  {"TotalFee", header.TotalFee},
+                                  {"MonthFee", header.MonthFee}});
+        // Inside the transaction nobody else can insert, so the largest number is ours.
+        q.RunSQL("Select Max(ID) as MID From TbMakeRec");
+        planId = q.AsInteger("MID");
+        if (afterHeader) afterHeader(planId);
+        for (TInsuRec& line : stored) {
+            line.SID = planId;
+            q.InsertRow("TbReport", {{"SID", line.SID},
+                                     {"Amount", line.Amount},
+                                     {"Fee", line.Fee},
+                                     {"InsuName", line.InsuName},
+                                     {"InsuTerm", line.InsuTerm},
+                                     {"PayTerm", line.PayTerm},
+                                     {"PayMethod", line.PayMethod},
+                                     {"Benefit", line.Benefit},
+                                     {"InsuChar", line.InsuChar}});
+        }
+        tx.commit();
+    } catch (const DataError& e) {
+        throw DataError(QStringLiteral("计划书没有保存，数据库未作改动。\n%1").arg(e.text()));
+    } catch (const std::exception& e) {
+        throw DataError(QStringLiteral("计划书没有保存，数据库未作改动。\n%1").arg(QString::fromUtf8(e.what())));
+    }
+    basket = stored;
+    return planId;
+}
+
+SavedPlan load(int company, int id) {
+    requireInsurer(company);
+    TEnQuery q(company);
+    q.RunSQL("Select * from TbMakeRec where ID=?", {id});
+    if (q.Eof()) throw DataError(QStringLiteral("没有编号为 %1 的计划书。").arg(id));
+    return planFromRow(q);
+}
+
+Basket lines(int company, int id) {
+    requireInsurer(company);
+    TEnQuery q(company);
+    q.RunSQL("Select * from TbReport where SID=? order by ID", {id});
+    Basket out;
+    out.reserve(q.RecordCount());
+    for (; !q.Eof(); q.Next()) {
+        TInsuRec r;
+        r.SID = id;
+        r.InsuName = q.AsString("InsuName");
+        r.Amount = q.AsString("Amount");
+        r.InsuTerm = q.AsString("InsuTerm");
+        r.PayTerm = q.AsString("PayTerm");
+        r.PayMethod = q.AsString("PayMethod");
+        r.Fee = q.AsFloat("Fee");
+        r.Benefit = q.AsString("Benefit");
+        r.InsuChar = q.AsString("InsuChar");
+        out.push_back(r);
+    }
+    return out;
+}
+
+QVector<SavedPlan> find(int company, const QString& holderText) {
+    requireInsurer(company);
+    TEnQuery q(company);
+    if (holderText.isEmpty())
+        q.RunSQL("Select * from TbMakeRec order by shijian, ID");
+    else
+        q.RunSQL("Select * From TbMakeRec where HoldName like ? escape '\\' order by shijian, ID",
+                 {QStringLiteral("%") + likeLiteral(holderText) + QStringLiteral("%")});
+    QVector<SavedPlan> out;
+    out.reserve(q.RecordCount());
+    for (; !q.Eof(); q.Next()) out.push_back(planFromRow(q));
+    return out;
+}
+
+bool remove(int company, int id) {
+    requireInsurer(company);
+    Transaction tx(company);
+    TEnQuery q(company);
+    q.ExecuteSQL("Delete from TbReport where SID=?", {id});
+    const int headers = q.ExecuteSQL("Delete from TbMakeRec where ID=?", {id});
+    tx.commit();
+    return headers > 0;
+}
+
+}  // namespace PlanStorage

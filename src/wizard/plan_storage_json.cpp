@@ -1,0 +1,206 @@
+#include "wizard/plan_storage_json.h"
+
+#include "wizard/money_text.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+
+namespace {
+
+bool fail(QString* error, const QString& text) {
+    if (error) *error = text;
+    return false;
+}
+
+// Texts may come as JSON strings or numbers (an age written as 35); nothing else is a text.
+bool textOf(const QJsonValue& v, const QString& name, QString& out, QString* error) {
+    if (v.isString()) {
+        out = v.toString();
+        return true;
+    }
+    if (v.isDouble()) {
+        out = GeneralFloatText(v.toDouble());
+        return true;
+    }
+    if (v.isNull()) {
+        out.clear();
+        return true;
+    }
+    return fail(error, QStringLiteral("field \"%1\" must be a text").arg(name));
+}
+
+bool numberOf(const QJsonValue& v, const QString& name, double& out, QString* error) {
+    if (v.isDouble()) {
+        out = v.toDouble();
+        return true;
+    }
+    bool ok = false;
+    if (v.isString()) out = v.toString().trimmed().toDouble(&ok);
+    return ok ? true : fail(error, QStringLiteral("field \"%1\" must be a number").arg(name));
+}
+
+const QStringList& lineFields() {
+    static const QStringList f = {"SID",     "InsuName", "Amount",  "InsuTerm", "PayTerm",
+                                  "PayMethod", "Fee",    "Benefit", "InsuChar"};
+    return f;
+}
+
+}  // namespace
+
+namespace PlanJson {
+
+QJsonObject lineToJson(const TInsuRec& line) {
+    return QJsonObject{{"SID", line.SID},         {"InsuName", line.InsuName}, {"Amount", line.Amount},
+                       {"InsuTerm", line.InsuTerm}, {"PayTerm", line.PayTerm},  {"PayMethod", line.PayMethod},
+                       {"Fee", line.Fee},         {"Benefit", line.Benefit},   {"InsuChar", line.InsuChar}};
+}
+
+bool lineFromJson(const QJsonObject& object, TInsuRec& line, QString* error) {
+    line = TInsuRec();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QString& key = it.key();
+        if (!lineFields().contains(key)) return fail(error, QStringLiteral("unknown basket field \"%1\"").arg(key));
+        if (key == "Fee") {
+            if (!numberOf(it.value(), key, line.Fee, error)) return false;
+        } else if (key == "SID") {
+            double sid = 0;
+            if (!numberOf(it.value(), key, sid, error)) return false;
+            line.SID = static_cast<int>(sid);
+        } else {
+            QString* target = key == "InsuName"  ? &line.InsuName
+                              : key == "Amount"  ? &line.Amount
+                              : key == "InsuTerm" ? &line.InsuTerm
+                              : key == "PayTerm" ? &line.PayTerm
+                              : key == "PayMethod" ? &line.PayMethod
+                              : key == "Benefit" ? &line.Benefit
+                                                 : &line.InsuChar;
+            if (!textOf(it.value(), key, *target, error)) return false;
+        }
+    }
+    return true;
+}
+
+QJsonObject headerToJson(const TjihuashuRec& header) {
+    QJsonObject o;
+    for (int i = 0; i < TjihuashuRec::FieldCount; ++i)
+        o.insert(QString::fromLatin1(TjihuashuRec::fieldNames()[i]), header.field(i));
+    return o;
+}
+
+bool headerFromJson(const QJsonObject& object, TjihuashuRec& header, QString* error) {
+    header = TjihuashuRec();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        int index = -1;
+        for (int i = 0; i < TjihuashuRec::FieldCount; ++i)
+            if (it.key() == QLatin1String(TjihuashuRec::fieldNames()[i])) index = i;
+        if (index < 0) return fail(error, QStringLiteral("unknown header field \"%1\"").arg(it.key()));
+        if (!textOf(it.value(), it.key(), header.field(index), error)) return false;
+    }
+    return true;
+}
+
+QJsonObject toJson(const PlanFile& plan) {
+    QJsonArray basket;
+    for (const TInsuRec& line : plan.basket) basket.append(lineToJson(line));
+    QJsonObject o{{"company", plan.company}, {"header", headerToJson(plan.header)}, {"basket", basket},
+                  {"user", plan.user}};
+    if (plan.date.isValid()) o.insert("date", plan.date.toString(Qt::ISODate));
+    return o;
+}
+
+bool fromJson(const QByteArray& text, PlanFile& plan, QString* error) {
+    plan = PlanFile();
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &parseError);
+    if (doc.isNull()) return fail(error, QStringLiteral("not JSON: %1").arg(parseError.errorString()));
+    if (!doc.isObject()) return fail(error, QStringLiteral("the plan must be a JSON object"));
+    const QJsonObject o = doc.object();
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        const QString& key = it.key();
+        const QJsonValue v = it.value();
+        if (key == "company") {
+            const double n = v.toDouble(-1);
+            if (!v.isDouble() || n != static_cast<int>(n) || n < 1 || n > 5)
+                return fail(error, QStringLiteral("\"company\" must be 1 to 5"));
+            plan.company = static_cast<int>(n);
+        } else if (key == "header") {
+            if (!v.isObject()) return fail(error, QStringLiteral("\"header\" must be an object"));
+            if (!headerFromJson(v.toObject(), plan.header, error)) return false;
+        } else if (key == "basket") {
+            if (!v.isArray()) return fail(error, QStringLiteral("\"basket\" must be a list"));
+            for (const QJsonValue& item : v.toArray()) {
+                if (!item.isObject()) return fail(error, QStringLiteral("basket lines must be objects"));
+                TInsuRec line;
+                if (!lineFromJson(item.toObject(), line, error)) return false;
+                plan.basket.push_back(line);
+            }
+        } else if (key == "user") {
+            if (!textOf(v, key, plan.user, error)) return false;
+        } else if (key == "date") {
+            plan.date = QDate::fromString(v.toString(), Qt::ISODate);
+            if (!v.isString() || !plan.date.isValid())
+                return fail(error, QStringLiteral("\"date\" must be YYYY-MM-DD"));
+        } else {
+            return fail(error, QStringLiteral("unknown field \"%1\"").arg(key));
+        }
+    }
+    if (plan.company == 0) return fail(error, QStringLiteral("\"company\" is missing"));
+    return true;
+}
+
+bool readFile(const QString& path, PlanFile& plan, QString* error) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return fail(error, QStringLiteral("cannot read %1: %2").arg(path, f.errorString()));
+    QString why;
+    if (fromJson(f.readAll(), plan, &why)) return true;
+    return fail(error, QStringLiteral("%1: %2").arg(path, why));
+}
+
+bool savedPlanFrom(const PlanFile& plan, SavedPlan& row, QString* error) {
+    const TjihuashuRec& h = plan.header;
+    row = SavedPlan();
+    bool ok = false;
+    row.InsurantAge = h.InsurantAge.trimmed().toInt(&ok);
+    if (!ok) return fail(error, QStringLiteral("InsurantAge \"%1\" is not a whole number").arg(h.InsurantAge));
+    row.HoldName = h.HoldName.trimmed();
+    row.InsurantName = h.InsurantName.trimmed();
+    row.InsurantSex = h.InsurantSex;
+    QString style = h.StyleCode;
+    if (style.size() >= 2 && style[0].isLower() && style[1].isLower() && style[0].unicode() < 128 &&
+        style[1].unicode() < 128)
+        style.remove(0, 2);
+    row.fengge = style;
+    row.Title = h.PlanTitle;
+    row.yinyan = h.YinyanTitle;
+    row.huabaoxian = h.HuabaoxianTitle;
+    row.jieshuyu = h.JieshuyuTitle;
+    row.Call = h.AgentCall;
+    row.TelName = h.TelCall;
+    row.Tel = h.TelNumber;
+    row.InsuChar = h.InsuCharTitle;
+    return true;
+}
+
+QJsonObject savedPlanToJson(const SavedPlan& row) {
+    return QJsonObject{{"ID", row.ID},
+                       {"shijian", row.shijianText()},
+                       {"HoldName", row.HoldName},
+                       {"InsurantName", row.InsurantName},
+                       {"InsurantSex", row.InsurantSex},
+                       {"InsurantAge", row.InsurantAge},
+                       {"fengge", row.fengge},
+                       {"Title", row.Title},
+                       {"yinyan", row.yinyan},
+                       {"huabaoxian", row.huabaoxian},
+                       {"jieshuyu", row.jieshuyu},
+                       {"Call", row.Call},
+                       {"TelName", row.TelName},
+                       {"Tel", row.Tel},
+                       {"InsuChar", row.InsuChar},
+                       {"TotalFee", row.TotalFee},
+                       {"MonthFee", row.MonthFee}};
+}
+
+}  // namespace PlanJson

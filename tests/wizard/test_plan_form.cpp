@@ -1,0 +1,291 @@
+#include "app/messages.h"
+#include "data/en_query.h"
+#include "data/globals.h"
+#include "support/test_data.h"
+#include "wizard/company_plan_form.h"
+#include "wizard/plan_storage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+TInsuRec line(const QString& name, const QString& amount, double fee) {
+    TInsuRec r;
+    r.InsuName = name;
+    r.Amount = amount;
+    r.InsuTerm = QStringLiteral("终身");
+    r.PayTerm = QStringLiteral("20年");
+    r.PayMethod = QStringLiteral("年交");
+    r.Fee = fee;
+    r.Benefit = QStringLiteral("<li>身故保障") + amount + QStringLiteral("元</li>");
+    r.InsuChar = "22";
+    return r;
+}
+}  // namespace
+
+class PlanForm : public DataTest {
+protected:
+    void SetUp() override {
+        CompanyIndex = 1;
+        form = std::make_unique<TtaikangFm>();
+        // The picker adds what the test queues, as a product dialog would.
+        form->openers.picker = [this](int company, Basket& b, QWidget*) {
+            pickerCalls++;
+            pickedAge = InsuredAge;
+            pickedSex = InsuredSex;
+            EXPECT_EQ(company, 1);
+            for (const TInsuRec& r : toAdd) b.append(r);
+            ProductAdded = !toAdd.isEmpty();
+            toAdd.clear();
+        };
+        form->openers.preview = [this](const TjihuashuRec& h, const Basket&, QWidget*) { previews << h; };
+        form->FormShow();
+        messages.clear();
+    }
+    void add(const QList<TInsuRec>& lines) {
+        toAdd = lines;
+        form->btnAddClick();
+    }
+    void fillPageOne() {
+        form->edName->setText("王经理");
+        form->edAge1->setText("35");
+        add({line("重大疾病", "100000", 1200.5)});
+        form->cbInsuChar->setCurrentIndex(0);
+    }
+
+    Messages::Recorder messages;
+    std::unique_ptr<TCompanyPlanFm> form;
+    QList<TInsuRec> toAdd;
+    QList<TjihuashuRec> previews;
+    int pickerCalls = 0;
+    int pickedAge = -1;
+    QString pickedSex;
+};
+
+TEST_F(PlanForm, StartsEmptyWithTheFirstLibraryEntries) {
+    EXPECT_EQ(form->activePage(), 0);
+    EXPECT_TRUE(form->edName->text().isEmpty());
+    EXPECT_TRUE(form->edAge1->text().isEmpty());
+    EXPECT_EQ(form->cbSex1->currentText(), "男");
+    EXPECT_EQ(form->edFengge->text(), "风格一");
+    TEnQuery q(1);
+    q.RunSQL("select Title from TbInfo4 order by ID");
+    EXPECT_EQ(form->cbTitle->currentText(), q.AsString("Title"));
+    q.RunSQL("select Title, Memo1 from TbInfo where Flag='引言' order by ID");
+    EXPECT_EQ(form->cbYinyan->currentText(), q.AsString("Title"));
+    EXPECT_EQ(form->edyinyan->toPlainText(), q.AsString("Memo1"));
+    EXPECT_FALSE(form->edhuabaoxian->toPlainText().isEmpty());
+    EXPECT_FALSE(form->edjieshuyu->toPlainText().isEmpty());
+    EXPECT_FALSE(form->cbCall->currentText().isEmpty());
+    EXPECT_FALSE(form->cbTelName->currentText().isEmpty());
+    EXPECT_FALSE(form->cbTel->currentText().isEmpty());
+    EXPECT_TRUE(form->cbInsuChar->currentText().isEmpty());
+    EXPECT_TRUE(form->edInsuChar->toPlainText().isEmpty());
+    EXPECT_GT(form->cbInsuChar->count(), 0);
+    EXPECT_TRUE(form->Label15->text().isEmpty());
+}
+
+TEST_F(PlanForm, SameAsHolderCopiesTheTrimmedName) {
+    form->edName->setText("  王经理  ");
+    form->cb1->setChecked(true);
+    EXPECT_EQ(form->edName1->text(), "王经理");
+    form->cb1->setChecked(false);
+    EXPECT_TRUE(form->edName1->text().isEmpty());
+    form->edName->setText("李姐");
+    form->edName1->setText("李姐");
+    form->edName1Exit();
+    EXPECT_TRUE(form->cb1->isChecked());
+}
+
+TEST_F(PlanForm, AddNeedsAnAgeAndHandsAgeAndSexToTheProducts) {
+    add({line("x", "1", 1)});
+    EXPECT_EQ(pickerCalls, 0);
+    EXPECT_EQ(messages.lastText(), "请先填写被保险人年龄！");
+    form->edAge1->setText("35");
+    form->cbSex1->setCurrentText("女");
+    add({});
+    EXPECT_EQ(pickerCalls, 1);
+    EXPECT_EQ(pickedAge, 35);
+    EXPECT_EQ(pickedSex, "女");
+    EXPECT_EQ(form->InsuList->topLevelItemCount(), 0);
+}
+
+TEST_F(PlanForm, TotalsFollowAddAndDelete) {
+    form->edAge1->setText("30");
+    add({line("重大疾病", "100000", 1200.5), line("意外伤害保险", "50000", 300)});
+    EXPECT_EQ(form->Label15->text(), "合计：1500.5元");
+    EXPECT_EQ(form->Label16->text(), "每月：125.04元");
+    ASSERT_EQ(form->InsuList->topLevelItemCount(), 2);
+    // Sorted by name in the grid, basket order unchanged.
+    EXPECT_EQ(form->InsuList->topLevelItem(0)->text(0), "意外伤害保险");
+    EXPECT_EQ(form->basket[0].InsuName, "重大疾病");
+
+    form->InsuList->setCurrentItem(form->InsuList->topLevelItem(1));
+    messages.answers = {false};
+    form->TbDelClick();
+    EXPECT_EQ(messages.shown.back().text, "你确定要删除 重大疾病 吗?");
+    EXPECT_TRUE(messages.shown.back().defaultNo);
+    EXPECT_EQ(form->basket.size(), 2);
+    messages.answers = {true};
+    form->TbDelClick();
+    form->InsuList->setCurrentItem(form->InsuList->topLevelItem(0));
+    form->TbDelClick();
+    EXPECT_TRUE(form->basket.isEmpty());
+    EXPECT_EQ(form->Label15->text(), "合计：0元");
+    EXPECT_EQ(form->Label16->text(), "每月：0.00元");
+}
+
+TEST_F(PlanForm, DeleteRemovesOnlyTheFirstOfTwoEqualLines) {
+    form->edAge1->setText("30");
+    TInsuRec a = line("附加险", "1000", 10), b = line("附加险", "1000", 20);
+    add({a, b});
+    form->InsuList->setCurrentItem(form->InsuList->topLevelItem(0));
+    form->TbDelClick();
+    ASSERT_EQ(form->basket.size(), 1);
+    EXPECT_EQ(form->basket[0].Fee, 20);
+}
+
+TEST_F(PlanForm, PageOneChecksInOrder) {
+    struct Step {
+        std::function<void()> fix;
+        QString message;
+    };
+    const QString featureMessage = "请选择保单特色。如果没有合适的特色请到\n“设置”-->“保单特色”录入后再进行选择。";
+    const Step steps[] = {
+        {[] {}, "请输入投保人称谓！"},
+        {[this] { form->edName->setText("  王经理 "); }, "请填入被保险人年龄！"},
+        {[this] { form->edAge1->setText("40"); }, "请先添加险种！"},
+        {[this] { add({line("重大疾病", "100000", 1000)}); }, featureMessage},
+    };
+    for (const Step& s : steps) {
+        s.fix();
+        messages.clear();
+        form->btnNextClick();
+        EXPECT_EQ(messages.lastText(), s.message);
+        EXPECT_EQ(form->activePage(), 0);
+    }
+    form->cbInsuChar->setCurrentIndex(0);
+    EXPECT_FALSE(form->edInsuChar->toPlainText().isEmpty());
+    messages.clear();
+    form->btnNextClick();
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(form->activePage(), 1);
+}
+
+TEST_F(PlanForm, FinishBuildsTheHeaderAndOpensThePreview) {
+    fillPageOne();
+    form->edName1->setText(" 小王 ");
+    form->cbSex1->setCurrentText("女");
+    add({line("意外伤害保险", "50000", 300)});
+    form->btnEndClick();
+    ASSERT_EQ(previews.size(), 1);
+    const TjihuashuRec& h = previews[0];
+    EXPECT_EQ(h.HoldName, "王经理");
+    EXPECT_EQ(h.InsurantName, "小王");
+    EXPECT_EQ(h.InsurantSex, "女");
+    EXPECT_EQ(h.InsurantAge, "35");
+    EXPECT_EQ(h.StyleCode, "tk风格一");
+    EXPECT_EQ(h.YinyanText, form->edyinyan->toPlainText());
+    EXPECT_EQ(h.InsuCharTitle, form->cbInsuChar->currentText());
+    EXPECT_EQ(h.TotalFeeText, "1500.5");
+    EXPECT_EQ(h.MonthFeeText, "125.04");
+    TEnQuery q(1);
+    q.RunSQL("Select * From TbInfo2");
+    EXPECT_EQ(h.CompanyAbout, q.AsString("About"));
+    EXPECT_EQ(h.CompanyAddress, q.AsString("Address"));
+    EXPECT_EQ(form->PlanHeaders.size(), 1);
+    form->btnEndClick();
+    EXPECT_EQ(form->PlanHeaders.size(), 1);
+
+    // An empty basket stops the finish.
+    form->TBNewClick();
+    form->edName->setText("a");
+    form->edAge1->setText("1");
+    previews.clear();
+    form->btnEndClick();
+    EXPECT_TRUE(previews.isEmpty());
+    EXPECT_EQ(messages.lastText(), "请先添加险种！");
+}
+
+TEST_F(PlanForm, ChosenStyleReplacesTheStyleUnlessCancelled) {
+    form->openers.chooseStyle = [](QWidget*) { return QStringLiteral("风格七"); };
+    form->btnChanceClick();
+    EXPECT_EQ(form->edFengge->text(), "风格七");
+    form->openers.chooseStyle = [](QWidget*) { return QString(); };
+    form->btnChanceClick();
+    EXPECT_EQ(form->edFengge->text(), "风格七");
+}
+
+TEST_F(PlanForm, ReloadLibraryKeepsTheTextShown) {
+    form->cbTitle->setEditText("我自己的标题");
+    TEnQuery(1).ExecuteSQL("Insert Into TbInfo4(Title) Values(?)", {"新标题"});
+    form->ReloadLibrary("计划书标题");
+    EXPECT_EQ(form->cbTitle->currentText(), "我自己的标题");
+    EXPECT_GE(form->cbTitle->findText("新标题"), 0);
+}
+
+TEST_F(PlanForm, NewOnPageTwoReturnsToAnEmptyPlan) {
+    fillPageOne();
+    form->btnNextClick();
+    ASSERT_EQ(form->activePage(), 1);
+    form->edFengge->setText("风格三");
+    form->TBNewClick();
+    EXPECT_EQ(form->activePage(), 0);
+    EXPECT_TRUE(form->basket.isEmpty());
+    EXPECT_EQ(form->InsuList->topLevelItemCount(), 0);
+    EXPECT_TRUE(form->Label15->text().isEmpty());
+    EXPECT_EQ(form->edFengge->text(), "风格一");
+    EXPECT_TRUE(form->edName->text().isEmpty());
+}
+
+TEST_F(PlanForm, SaveChecksThenStoresAndOpenRestores) {
+    form->TBSaveClick();
+    EXPECT_EQ(messages.lastText(), "请先填写完必填信息！");
+    form->edName->setText("王经理");
+    form->edAge1->setText("35");
+    form->TBSaveClick();
+    EXPECT_EQ(messages.lastText(), "没有添加险种，不能保存！");
+
+    add({line("重大疾病", "100000", 1200.5), line("意外伤害保险", "50000", 300)});
+    form->cbInsuChar->setCurrentIndex(0);
+    form->cbSex1->setCurrentText("女");
+    form->edFengge->setText("风格五");
+    form->TBSaveClick();
+    EXPECT_EQ(messages.lastText(), "计划书保存成功！");
+    const int id = form->PlanID;
+    EXPECT_GT(id, 0);
+    for (const TInsuRec& r : form->basket) EXPECT_EQ(r.SID, id);
+    const QString feature = form->cbInsuChar->currentText();
+
+    form->TBNewClick();
+    form->btnNextClick();
+    form->openers.openReport = [id](Basket& b) {
+        b = PlanStorage::lines(1, id);
+        return id;
+    };
+    form->TBOpenClick();
+    EXPECT_EQ(form->activePage(), 0);
+    EXPECT_EQ(form->edName->text(), "王经理");
+    EXPECT_EQ(form->edAge1->text(), "35");
+    EXPECT_EQ(form->cbSex1->currentText(), "女");
+    EXPECT_EQ(form->edFengge->text(), "风格五");
+    EXPECT_EQ(form->cbInsuChar->currentText(), feature);
+    EXPECT_FALSE(form->edInsuChar->toPlainText().isEmpty());
+    EXPECT_EQ(form->Label15->text(), "合计：1500.5元");
+    EXPECT_EQ(form->Label16->text(), "每月：125.04元");
+    ASSERT_EQ(form->basket.size(), 2);
+    EXPECT_EQ(form->basket[0].InsuName, "重大疾病");
+
+    // Cancelling the browser leaves the plan alone.
+    form->openers.openReport = [](Basket& b) {
+        b.clear();
+        return 0;
+    };
+    form->TBOpenClick();
+    EXPECT_EQ(form->basket.size(), 2);
+}

@@ -1,0 +1,77 @@
+// Renders the shell and wizard windows on fresh sample data and saves each as a PNG.
+#include "app/appearance.h"
+#include "app/main_window.h"
+#include "app/splash.h"
+#include "data/dm.h"
+#include "data/globals.h"
+#include "login/change_user_form.h"
+#include "login/user_form.h"
+#include "sample_data.h"
+#include "wizard/company_plan_form.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+namespace {
+QString outDir;
+void save(QWidget& w, const QString& name) {
+    w.show();
+    QTest::qWaitForWindowExposed(&w);
+    QApplication::processEvents();
+    w.grab().save(QDir(outDir).filePath(name + ".png"));
+    std::printf("%s\n", qPrintable(QDir(outDir).filePath(name + ".png")));
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    applyAppearance(app);
+    outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QDir().mkpath(outDir);
+    QTemporaryDir dir;
+    if (!SampleData::prepare(dir.path() + "/Data").isEmpty()) return 1;
+    DM().DataModuleCreate(dir.path());
+
+    TSplashFm splash;
+    save(splash, "splash");
+    {
+        TUserFm login;
+        save(login, "login");
+    }
+    {
+        TChangeUserFm change;
+        save(change, "change-user");
+    }
+    TMainFm::setWizardFactory(&CreateCompanyPlanForm);
+    for (int company = 1; company <= 5; ++company) {
+        CompanyIndex = company;
+        TMainFm main;
+        save(main, QString("main-%1").arg(company));
+        if (company == 1) {
+            auto* form = static_cast<TCompanyPlanFm*>(main.CurrentWizard());
+            form->edName->setText(QStringLiteral("王经理"));
+            form->edAge1->setText("35");
+            TInsuRec r;
+            r.InsuName = QStringLiteral("重大疾病(分红型)");
+            r.Amount = "100000";
+            r.InsuTerm = QStringLiteral("终身");
+            r.PayTerm = QStringLiteral("20年");
+            r.PayMethod = QStringLiteral("年交");
+            r.Fee = 3210.5;
+            form->basket << r;
+            form->RefreshInsuList();
+            form->refreshTotals();
+            form->cbInsuChar->setCurrentIndex(0);
+            save(main, "main-1-filled");
+            form->btnNextClick();
+            save(main, "main-1-page2");
+        }
+        main.hide();
+    }
+    return 0;
+}
