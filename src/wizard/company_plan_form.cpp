@@ -37,7 +37,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -499,20 +498,42 @@ void TCompanyPlanFm::showMenu(QToolButton* button, QMenu* menu) {
 }
 
 void TCompanyPlanFm::buildHotKeys() {
-    // Window shortcuts: they act only while the main window is the active window.
-    auto key = [this](const QKeySequence& seq, std::function<void()> action) {
-        auto* s = new QShortcut(seq, this);
-        s->setContext(Qt::WindowShortcut);
-        connect(s, &QShortcut::activated, this, std::move(action));
-    };
-    key(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { if (btnNext->isEnabled() && btnNext->isVisible()) btnNextClick(); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_B), [this] { if (btnPrev->isEnabled() && btnPrev->isVisible()) btnPrevClick(); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { btnEndClick(); });
-    key(QKeySequence(Qt::Key_F1), [this] { TBNewClick(); });
-    key(QKeySequence(Qt::Key_F2), [this] { TBOpenClick(); });
-    key(QKeySequence(Qt::Key_F3), [this] { TBSaveClick(); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_A), [this] { btnAddClick(); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_D), [this] { TbDelClick(); });
+    // Like system hot keys they win over the focused field's own use of the key (Ctrl+A in an
+    // edit adds a product), but only while the main window is the active window.
+    qApp->installEventFilter(this);
+}
+
+bool TCompanyPlanFm::HotKey(int key, Qt::KeyboardModifiers modifiers) {
+    const bool ctrl = (modifiers & Qt::ControlModifier) && !(modifiers & (Qt::AltModifier | Qt::ShiftModifier));
+    const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
+    if (ctrl && key == Qt::Key_N) {
+        if (btnNext->isEnabled() && !btnNext->isHidden()) btnNextClick();
+    } else if (ctrl && key == Qt::Key_B) {
+        if (btnPrev->isEnabled() && !btnPrev->isHidden()) btnPrevClick();
+    } else if (ctrl && key == Qt::Key_P) {
+        btnEndClick();
+    } else if (plain && key == Qt::Key_F1) {
+        TBNewClick();
+    } else if (plain && key == Qt::Key_F2) {
+        TBOpenClick();
+    } else if (plain && key == Qt::Key_F3) {
+        TBSaveClick();
+    } else if (ctrl && key == Qt::Key_A) {
+        btnAddClick();
+    } else if (ctrl && key == Qt::Key_D) {
+        TbDelClick();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+static bool isHotKey(const QKeyEvent* e) {
+    const int k = e->key();
+    const auto m = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    if (m == Qt::ControlModifier)
+        return k == Qt::Key_N || k == Qt::Key_B || k == Qt::Key_P || k == Qt::Key_A || k == Qt::Key_D;
+    return m == Qt::NoModifier && (k == Qt::Key_F1 || k == Qt::Key_F2 || k == Qt::Key_F3);
 }
 
 void TCompanyPlanFm::showEvent(QShowEvent* e) {
@@ -531,6 +552,18 @@ void TCompanyPlanFm::FormShow() {
 }
 
 bool TCompanyPlanFm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (w && w->isWidgetType() && w->window() == window() && window()->isActiveWindow() && isHotKey(key)) {
+            if (event->type() == QEvent::ShortcutOverride) {
+                event->accept();  // deliver it as a key press, which lands here
+                return true;
+            }
+            if (!key->isAutoRepeat()) HotKey(key->key(), key->modifiers());
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;

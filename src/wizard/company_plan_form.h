@@ -103,6 +103,8 @@ public:
     void TBOpenClick();
     void TBSaveClick();
     void TBExitClick();
+    // Runs the hot key's action; false when the key is not one of the form's hot keys.
+    bool HotKey(int key, Qt::KeyboardModifiers modifiers);
 
     // Windows this form opens; tests replace them to stay out of modal loops.
     struct Openers {

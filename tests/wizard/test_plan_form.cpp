@@ -289,3 +289,19 @@ TEST_F(PlanForm, SaveChecksThenStoresAndOpenRestores) {
     form->TBOpenClick();
     EXPECT_EQ(form->basket.size(), 2);
 }
+
+TEST_F(PlanForm, HotKeysRunTheirActions) {
+    EXPECT_TRUE(form->HotKey(Qt::Key_A, Qt::ControlModifier));
+    EXPECT_EQ(messages.lastText(), "请先填写被保险人年龄！");
+    fillPageOne();
+    EXPECT_TRUE(form->HotKey(Qt::Key_N, Qt::ControlModifier));
+    EXPECT_EQ(form->activePage(), 1);
+    EXPECT_TRUE(form->HotKey(Qt::Key_B, Qt::ControlModifier));
+    EXPECT_EQ(form->activePage(), 0);
+    EXPECT_TRUE(form->HotKey(Qt::Key_P, Qt::ControlModifier));
+    EXPECT_EQ(previews.size(), 1);
+    EXPECT_TRUE(form->HotKey(Qt::Key_F1, Qt::NoModifier));
+    EXPECT_TRUE(form->basket.isEmpty());
+    EXPECT_FALSE(form->HotKey(Qt::Key_F4, Qt::NoModifier));
+    EXPECT_FALSE(form->HotKey(Qt::Key_A, Qt::NoModifier));
+}
