@@ -14,6 +14,9 @@ void requireInsurer(int company) {
         throw DataError(QStringLiteral("无效的保险公司编号：%1").arg(company));
 }
 
+// A null QString would be bound as SQL NULL; stored texts are never NULL.
+QString text(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
 // Fixed-position parse of the stored time: the plan list reads thousands of them at once.
 QDateTime parseTime(const QString& s) {
     if (s.size() >= 19 && s[4] == '-' && s[7] == '-' && s[13] == ':' && s[16] == ':') {
@@ -86,19 +89,19 @@ int save(int company, SavedPlan header, Basket& basket, const std::function<void
         Transaction tx(company);
         TEnQuery q(company);
         q.InsertRow("TbMakeRec", {{"shijian", header.shijianText()},
-                                  {"HoldName", header.HoldName},
-                                  {"InsurantName", header.InsurantName},
-                                  {"InsurantSex", header.InsurantSex},
+                                  {"HoldName", text(header.HoldName)},
+                                  {"InsurantName", text(header.InsurantName)},
+                                  {"InsurantSex", text(header.InsurantSex)},
                                   {"InsurantAge", header.InsurantAge},
-                                  {"fengge", header.fengge},
-                                  {"Title", header.Title},
-                                  {"yinyan", header.yinyan},
-                                  {"huabaoxian", header.huabaoxian},
-                                  {"jieshuyu", header.jieshuyu},
-                                  {"Call", header.Call},
-                                  {"TelName", header.TelName},
-                                  {"Tel", header.Tel},
-                                  {"InsuChar", header.InsuChar},
+                                  {"fengge", text(header.fengge)},
+                                  {"Title", text(header.Title)},
+                                  {"yinyan", text(header.yinyan)},
+                                  {"huabaoxian", text(header.huabaoxian)},
+                                  {"jieshuyu", text(header.jieshuyu)},
+                                  {"Call", text(header.Call)},
+                                  {"TelName", text(header.TelName)},
+                                  {"Tel", text(header.Tel)},
+                                  {"InsuChar", text(header.InsuChar)},
                                   {"TotalFee", header.TotalFee},
                                   {"MonthFee", header.MonthFee}});
         // Inside the transaction nobody else can insert, so the largest number is ours.
@@ -108,14 +111,14 @@ int save(int company, SavedPlan header, Basket& basket, const std::function<void
         for (TInsuRec& line : stored) {
             line.SID = planId;
             q.InsertRow("TbReport", {{"SID", line.SID},
-                                     {"Amount", line.Amount},
+                                     {"Amount", text(line.Amount)},
                                      {"Fee", line.Fee},
-                                     {"InsuName", line.InsuName},
-                                     {"InsuTerm", line.InsuTerm},
-                                     {"PayTerm", line.PayTerm},
-                                     {"PayMethod", line.PayMethod},
-                                     {"Benefit", line.Benefit},
-                                     {"InsuChar", line.InsuChar}});
+                                     {"InsuName", text(line.InsuName)},
+                                     {"InsuTerm", text(line.InsuTerm)},
+                                     {"PayTerm", text(line.PayTerm)},
+                                     {"PayMethod", text(line.PayMethod)},
+                                     {"Benefit", text(line.Benefit)},
+                                     {"InsuChar", text(line.InsuChar)}});
         }
         tx.commit();
     } catch (const DataError& e) {

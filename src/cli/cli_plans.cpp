@@ -1,0 +1,99 @@
+// tovanel-cli plans: save, list, show and delete saved plans with the program's storage code.
+#include "cli/commands.h"
+#include "data/data_error.h"
+#include "wizard/plan_storage.h"
+#include "wizard/plan_storage_json.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+
+bool companyOption(const QStringList& args, int& company) {
+    bool ok = false;
+    company = Cli::option(args, "--company").toInt(&ok);
+    if (ok && company >= 1 && company <= 5) return true;
+    Cli::fail("--company must be 1 to 5");
+    return false;
+}
+
+bool idOption(const QStringList& args, int& id) {
+    bool ok = false;
+    id = Cli::option(args, "--id").toInt(&ok);
+    if (ok && id > 0) return true;
+    Cli::fail("--id must be a plan number");
+    return false;
+}
+
+int save(const QStringList& args) {
+    const QString path = Cli::option(args, "--plan");
+    if (path.isEmpty()) return Cli::fail("plans save needs --plan PLAN.json");
+    PlanFile plan;
+    QString error;
+    if (!PlanJson::readFile(path, plan, &error)) return Cli::fail(error);
+    // --company, when given, must agree with the file: a plan belongs to one insurer's database.
+    if (Cli::hasOption(args, "--company")) {
+        int company = 0;
+        if (!companyOption(args, company)) return 1;
+        if (company != plan.company)
+            return Cli::fail(QStringLiteral("--company %1 differs from the plan's company %2").arg(company).arg(plan.company));
+    }
+    // The same checks as the plan form's 保存.
+    if (plan.header.HoldName.trimmed().isEmpty() || plan.header.InsurantAge.isEmpty())
+        return Cli::fail(QStringLiteral("请先填写完必填信息！"));
+    if (plan.basket.isEmpty()) return Cli::fail(QStringLiteral("没有添加险种，不能保存！"));
+    SavedPlan row;
+    if (!PlanJson::savedPlanFrom(plan, row, &error)) return Cli::fail(error);
+    if (!Cli::openData(args)) return 1;
+    const int id = PlanStorage::save(plan.company, row, plan.basket);
+    Cli::printJson(QJsonObject{{"ID", id}});
+    return 0;
+}
+
+int list(const QStringList& args) {
+    int company = 0;
+    if (!companyOption(args, company) || !Cli::openData(args)) return 1;
+    QJsonArray out;
+    for (const SavedPlan& p : PlanStorage::find(company, Cli::option(args, "--holder").trimmed()))
+        out.append(QJsonObject{{"ID", p.ID},
+                               {"shijian", p.shijianText()},
+                               {"HoldName", p.HoldName},
+                               {"InsurantName", p.InsurantName},
+                               {"InsurantAge", p.InsurantAge}});
+    Cli::printJson(out);
+    return 0;
+}
+
+int show(const QStringList& args) {
+    int company = 0, id = 0;
+    if (!companyOption(args, company) || !idOption(args, id) || !Cli::openData(args)) return 1;
+    const SavedPlan header = PlanStorage::load(company, id);
+    QJsonArray lines;
+    for (const TInsuRec& line : PlanStorage::lines(company, id)) lines.append(PlanJson::lineToJson(line));
+    Cli::printJson(QJsonObject{{"header", PlanJson::savedPlanToJson(header)}, {"lines", lines}});
+    return 0;
+}
+
+int remove(const QStringList& args) {
+    int company = 0, id = 0;
+    if (!companyOption(args, company) || !idOption(args, id) || !Cli::openData(args)) return 1;
+    if (!PlanStorage::remove(company, id)) return Cli::fail(QStringLiteral("没有编号为 %1 的计划书。").arg(id));
+    Cli::printJson(QJsonObject{{"deleted", id}});
+    return 0;
+}
+
+}  // namespace
+
+int runPlans(const QStringList& args) {
+    const QString action = args.value(0);
+    const QStringList rest = args.mid(1);
+    try {
+        if (action == "save") return save(rest);
+        if (action == "list") return list(rest);
+        if (action == "show") return show(rest);
+        if (action == "delete") return remove(rest);
+    } catch (const DataError& e) {
+        return Cli::fail(QString(e.text()).replace('\n', ' '));
+    }
+    return Cli::fail("usage: plans save|list|show|delete (see --help)", 2);
+}

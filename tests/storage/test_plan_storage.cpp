@@ -1,0 +1,214 @@
+#include "data/data_error.h"
+#include "data/en_query.h"
+#include "plan_fixture.h"
+#include "support/test_data.h"
+#include "wizard/plan_storage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+using PlanStore = DataTest;
+namespace PS = PlanStorage;
+
+TEST_F(PlanStore, SavedPlanReopensWithEveryColumnAndLineInOrder) {
+    const QDateTime when(QDate(2004, 3, 9), QTime(14, 5, 33));
+    Basket basket = sampleBasket(3);
+    const Basket typed = basket;
+    const int id = PS::save(1, samplePlan("李姐\n(二楼)", when), basket);
+
+    SavedPlan expected = samplePlan("李姐\n(二楼)", when);
+    expected.ID = id;
+    expected.TotalFee = typed[0].Fee + typed[1].Fee + typed[2].Fee;
+    expected.MonthFee = PS::monthFee(expected.TotalFee);
+    const SavedPlan got = PS::load(1, id);
+    for (const auto& [name, a, b] : std::vector<std::tuple<const char*, QVariant, QVariant>>{
+             {"ID", got.ID, expected.ID},
+             {"shijian", got.shijian, expected.shijian},
+             {"HoldName", got.HoldName, expected.HoldName},
+             {"InsurantName", got.InsurantName, expected.InsurantName},
+             {"InsurantSex", got.InsurantSex, expected.InsurantSex},
+             {"InsurantAge", got.InsurantAge, expected.InsurantAge},
+             {"fengge", got.fengge, expected.fengge},
+             {"Title", got.Title, expected.Title},
+             {"yinyan", got.yinyan, expected.yinyan},
+             {"huabaoxian", got.huabaoxian, expected.huabaoxian},
+             {"jieshuyu", got.jieshuyu, expected.jieshuyu},
+             {"Call", got.Call, expected.Call},
+             {"TelName", got.TelName, expected.TelName},
+             {"Tel", got.Tel, expected.Tel},
+             {"InsuChar", got.InsuChar, expected.InsuChar},
+             {"TotalFee", got.TotalFee, expected.TotalFee},
+             {"MonthFee", got.MonthFee, expected.MonthFee}})
+        EXPECT_EQ(a, b) << name;
+
+    // The lines come back in basket order, unrounded, with the plan's number.
+    Basket want = typed;
+    for (TInsuRec& r : want) r.SID = id;
+    EXPECT_EQ(PS::lines(1, id), want);
+    EXPECT_EQ(basket, want);  // save hands the number to the basket's lines
+    // Stored in the insurer's own database only.
+    EXPECT_EQ(rowCount(2, "TbMakeRec"), 0);
+}
+
+TEST_F(PlanStore, EverySaveIsANewPlanNumberedAfterTheLargest) {
+    Basket basket = sampleBasket(3);
+    const int first = PS::save(4, samplePlan("甲"), basket);
+    const int second = PS::save(4, samplePlan("甲"), basket);  // saving again keeps the first
+    EXPECT_GT(second, first);
+    EXPECT_EQ(rowCount(4, "TbMakeRec"), 2);
+    EXPECT_EQ(rowCount(4, "TbReport"), 6);
+    EXPECT_EQ(PS::lines(4, first).size(), 3);
+    // A deleted last plan's number is not handed out again, so a reopened old number
+    // can never show another customer's plan.
+    ASSERT_TRUE(PS::remove(4, second));
+    const int third = PS::save(4, samplePlan("乙"), basket);
+    EXPECT_GT(third, second);
+    TEnQuery q(4);
+    q.RunSQL("Select Max(ID) as MID From TbMakeRec");
+    EXPECT_EQ(q.AsInteger("MID"), third);
+    EXPECT_TRUE(PS::lines(4, second).isEmpty());
+}
+
+TEST_F(PlanStore, MonthlyFeeKeepsTwoDecimalsOfTheTotal) {
+    struct Case { QVector<double> fees; double total, month; };
+    const Case cases[] = {{{1200.5, 300}, 1500.5, 125.04}, {{1206}, 1206, 100.5}, {{0.05}, 0.05, 0.0}, {{}, 0, 0}};
+    for (const Case& c : cases) {
+        Basket basket;
+        for (double f : c.fees) basket << TInsuRec{0, "险", "1", "", "", "", f, "", ""};
+        const SavedPlan p = PS::load(1, PS::save(1, samplePlan("丙"), basket));
+        EXPECT_DOUBLE_EQ(p.TotalFee, c.total);
+        EXPECT_DOUBLE_EQ(p.MonthFee, c.month);
+    }
+}
+
+TEST_F(PlanStore, SearchTakesTheTypedTextLiterallyAnywhereInTheHolderName) {
+    const QStringList holders = {"李姐", "王经理", "100%保障", "a_b", "axb", "a*b", "O'Brien", "Li Ming", "c\\d"};
+    Basket basket = sampleBasket(1);
+    QDateTime t(QDate(2005, 1, 1), QTime(9, 0));
+    // Saved newest first, to see that the list is in time order and not in number order.
+    for (int i = holders.size() - 1; i >= 0; --i) PS::save(3, samplePlan(holders[i], t.addDays(i)), basket);
+
+    struct Case { QString text; QStringList expect; };
+    const Case cases[] = {
+        {"", holders},
+        {"李", {"李姐"}},
+        {"经", {"王经理"}},
+        {"%", {"100%保障"}},
+        {"_", {"a_b"}},
+        {"a_b", {"a_b"}},
+        {"*", {"a*b"}},
+        {"'", {"O'Brien"}},
+        {"\\", {"c\\d"}},
+        {"li", {"Li Ming"}},
+        {"b", {"a_b", "axb", "a*b", "O'Brien"}},
+        {"无此人", {}},
+    };
+    for (const Case& c : cases) {
+        QStringList got;
+        for (const SavedPlan& p : PS::find(3, c.text)) got << p.HoldName;
+        EXPECT_EQ(got, c.expect) << c.text.toStdString();
+    }
+}
+
+TEST_F(PlanStore, DeleteRemovesLinesAndHeaderOfThatPlanOnly) {
+    Basket basket = sampleBasket(3);
+    const int keep = PS::save(5, samplePlan("留"), basket);
+    const int gone = PS::save(5, samplePlan("删"), basket);
+    EXPECT_TRUE(PS::remove(5, gone));
+    EXPECT_FALSE(PS::remove(5, gone));
+    EXPECT_THROW(PS::load(5, gone), DataError);
+    EXPECT_EQ(rowCount(5, "TbMakeRec"), 1);
+    EXPECT_EQ(rowCount(5, "TbReport"), 3);
+    EXPECT_EQ(PS::lines(5, keep).size(), 3);
+}
+
+// A save that fails after its header is written, by a fault of the program or of the
+// database, leaves neither a header without lines nor a changed basket.
+TEST_F(PlanStore, FailedSaveLeavesDatabaseAndBasketUnchanged) {
+    Basket earlier = sampleBasket(2);
+    const int before = PS::save(1, samplePlan("已有"), earlier);
+    const auto throwsProgramError = [](int) { throw std::runtime_error("power cut"); };
+    const auto breaksLineTable = [](int) {
+        TEnQuery(1).ExecuteSQL("Alter Table TbReport Rename To TbReportGone");
+    };
+    for (const std::function<void(int)>& fault : {std::function<void(int)>(throwsProgramError),
+                                                  std::function<void(int)>(breaksLineTable)}) {
+        Basket basket = sampleBasket(3);
+        const Basket typed = basket;
+        try {
+            PS::save(1, samplePlan("失败"), basket, fault);
+            ADD_FAILURE() << "save reported success";
+        } catch (const DataError& e) {
+            EXPECT_TRUE(e.text().startsWith("计划书没有保存")) << e.text().toStdString();
+        }
+        EXPECT_EQ(basket, typed);
+        EXPECT_EQ(rowCount(1, "TbMakeRec"), 1);
+        EXPECT_EQ(rowCount(1, "TbReport"), 2);
+        EXPECT_EQ(PS::find(1).front().ID, before);
+    }
+    // The connection is usable afterwards (no transaction left open).
+    Basket basket = sampleBasket(1);
+    EXPECT_GT(PS::save(1, samplePlan("再存"), basket), before);
+}
+
+TEST_F(PlanStore, CliSavesListsShowsAndDeletesPlans) {
+    const QString planFile = data.appPath() + "plan.json";
+    const QJsonObject plan{
+        {"company", 2},
+        {"user", "张三"},
+        {"date", "2004-03-09"},
+        {"header", QJsonObject{{"HoldName", " 王'经理 "}, {"InsurantName", "小红"}, {"InsurantSex", "女"},
+                               {"InsurantAge", 30}, {"StyleCode", "tp风格二"}, {"PlanTitle", "个人养老保障计划书"},
+                               {"YinyanTitle", "养老规划"}, {"InsuCharTitle", "养老无忧"}}},
+        {"basket", QJsonArray{QJsonObject{{"InsuName", "太平无忧(分红型)"}, {"Amount", "100000"}, {"Fee", 1200.5},
+                                          {"Benefit", "<li>身故保障100000元</li>"}, {"InsuChar", "22"}},
+                              QJsonObject{{"InsuName", "附加意外伤害"}, {"Fee", 300}}}}};
+    QFile f(planFile);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QJsonDocument(plan).toJson());
+    f.close();
+
+    auto run = [&](const QStringList& args, int expectCode = 0) {
+        QProcess p;
+        p.start(TOVANEL_CLI, QStringList{"plans"} + args + QStringList{"--data", data.appPath()});
+        EXPECT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), expectCode) << p.readAllStandardError().toStdString();
+        return QJsonDocument::fromJson(p.readAllStandardOutput());
+    };
+    const int id = run({"save", "--company", "2", "--plan", planFile}).object().value("ID").toInt();
+    ASSERT_GT(id, 0);
+    // What the CLI stored is what the program reads.
+    const SavedPlan row = PS::load(2, id);
+    EXPECT_EQ(row.HoldName, "王'经理");
+    EXPECT_EQ(row.InsurantAge, 30);
+    EXPECT_EQ(row.fengge, "风格二");
+    EXPECT_EQ(row.Title, "个人养老保障计划书");
+    EXPECT_EQ(row.InsuChar, "养老无忧");
+    EXPECT_DOUBLE_EQ(row.TotalFee, 1500.5);
+    EXPECT_DOUBLE_EQ(row.MonthFee, 125.04);
+    EXPECT_EQ(PS::lines(2, id).size(), 2);
+
+    const QJsonArray listed = run({"list", "--company", "2", "--holder", "'"}).array();
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed[0].toObject().value("HoldName").toString(), "王'经理");
+    EXPECT_EQ(listed[0].toObject().value("InsurantAge").toInt(), 30);
+    EXPECT_TRUE(run({"list", "--company", "2", "--holder", "%"}).array().isEmpty());
+
+    const QJsonObject shown = run({"show", "--company", "2", "--id", QString::number(id)}).object();
+    EXPECT_EQ(shown.value("header").toObject().value("shijian").toString(), row.shijianText());
+    const QJsonArray lines = shown.value("lines").toArray();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[1].toObject().value("InsuName").toString(), "附加意外伤害");
+    EXPECT_EQ(lines[1].toObject().value("SID").toInt(), id);
+
+    run({"delete", "--company", "2", "--id", QString::number(id)});
+    EXPECT_EQ(rowCount(2, "TbMakeRec"), 0);
+    EXPECT_EQ(rowCount(2, "TbReport"), 0);
+    run({"delete", "--company", "2", "--id", QString::number(id)}, 1);
+    run({"show", "--company", "2", "--id", QString::number(id)}, 1);
+    run({"list", "--company", "9"}, 1);
+}
