@@ -1,0 +1,221 @@
+#include "document/plan_document.h"
+
+#include "document/word_xml.h"
+#include "document/zip_archive.h"
+#include "wizard/money_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+const int kPlanTableWidthsPt[4] = {100, 50, 50, 250};
+const char* const kPlanTableHeadings[4] = {"险种名称", "保额/元", "保费/元", "利益"};
+
+namespace {
+const QString kMainPart = QStringLiteral("word/document.xml");
+const QString kStylesPart = QStringLiteral("word/styles.xml");
+// A template may style the product table by defining this table style.
+const QString kTableStyle = QStringLiteral("PlanTable");
+const QString kBlue = QStringLiteral("0000FF");
+}  // namespace
+
+QString BenefitLinesToText(const QString& benefit) {
+    static const QString open = QStringLiteral("<li>");
+    static const QString close = QStringLiteral("</li>");
+    QString result;
+    QString rest = benefit;
+    for (;;) {
+        const int start = rest.indexOf(open, 0, Qt::CaseInsensitive);
+        if (start < 0) break;
+        const int end = rest.indexOf(close, start + open.size(), Qt::CaseInsensitive);
+        if (end < 0) {
+            // An item never closed runs to the end of the text.
+            result += rest.mid(start + open.size());
+            break;
+        }
+        result += rest.mid(start + open.size(), end - start - open.size());
+        const int after = end + close.size();
+        if (rest.size() - after > 7) result += QLatin1Char('\r');
+        rest = rest.mid(after);
+    }
+    return result;
+}
+
+const QStringList& PlanBookmarkNames() {
+    static const QStringList names = {"book1",  "book2",  "book3",  "book4",  "book5",  "book6",
+                                      "book7",  "book8",  "book9",  "book11", "book12", "book13",
+                                      "book14", "book15", "book16", "book17", "book18", "book19"};
+    return names;
+}
+
+QString PlanDateText(const QDate& date) { return date.toString(QStringLiteral("yyyy年MM月dd日")); }
+
+QVector<QPair<QString, QString>> PlanBookmarkTexts(const PlanDocumentInput& in) {
+    const TjihuashuRec& h = in.header;
+    return {
+        {"book2", h.HoldName},      {"book3", h.AgentCall},       {"book4", in.userName},
+        {"book5", h.TelCall},       {"book6", h.TelNumber},       {"book7", h.CompanyAddress},
+        {"book8", h.HoldName},      {"book9", h.YinyanText},      {"book11", h.InsuCharText},
+        {"book13", h.JieshuyuText}, {"book14", h.AgentCall},      {"book15", in.userName},
+        {"book16", h.TelCall},      {"book17", h.TelNumber},      {"book18", PlanDateText(in.date)},
+        {"book19", h.HuabaoxianText},
+    };
+}
+
+QString PlanTemplatePath(const QString& appPath, const QString& styleCode) {
+    const QString code = styleCode.trimmed();
+    if (code.isEmpty() || code.contains('/') || code.contains('\\') || code.contains(QLatin1String("..")) ||
+        code.contains(QChar(0)))
+        return QString();
+    QString base = appPath;
+    if (!base.isEmpty() && !base.endsWith('/')) base += '/';
+    return base + QStringLiteral("Report/") + code + QStringLiteral(".docx");
+}
+
+namespace {
+
+WordTable productTable(const PlanDocumentInput& in, const QString& styleId) {
+    WordTable t;
+    for (int w : kPlanTableWidthsPt) t.columnWidths << w * 20;
+    t.styleId = styleId;
+    QVector<WordTableCell> heading;
+    for (const char* h : kPlanTableHeadings) heading << WordTableCell{QString::fromUtf8(h), true, kBlue};
+    t.rows << heading;
+    for (const TInsuRec& rec : in.basket) {
+        t.rows << QVector<WordTableCell>{{rec.InsuName, false, {}},
+                                         {rec.Amount, false, {}},
+                                         {GeneralFloatText(rec.Fee), false, {}},
+                                         {BenefitLinesToText(rec.Benefit), false, {}}};
+    }
+    const QString total = QStringLiteral("总计：") + in.header.TotalFeeText + QStringLiteral("元    每月：") +
+                          in.header.MonthFeeText + QStringLiteral("元");
+    t.rows << QVector<WordTableCell>{{}, {}, {}, {total, true, {}}};
+    return t;
+}
+
+QString fileLabel(const QString& name) { return QFileInfo(name).fileName(); }
+
+}  // namespace
+
+PlanBuildResult MakeWordPlan(const QString& templatePath, const PlanDocumentInput& input) {
+    PlanBuildResult result;
+    if (templatePath.isEmpty()) {
+        result.error = QStringLiteral("计划书风格“%1”无效，未生成计划书。").arg(input.header.StyleCode);
+        return result;
+    }
+    QFile f(templatePath);
+    if (!f.exists()) {
+        result.error = QStringLiteral("找不到计划书模板“%1”，未生成计划书。").arg(fileLabel(templatePath));
+        return result;
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        result.error = QStringLiteral("无法读取计划书模板“%1”，未生成计划书。").arg(fileLabel(templatePath));
+        return result;
+    }
+    return MakeWordPlan(f.readAll(), templatePath, input);
+}
+
+PlanBuildResult MakeWordPlan(const QByteArray& templateBytes, const QString& templateName,
+                             const PlanDocumentInput& input) {
+    PlanBuildResult result;
+    const QString label = fileLabel(templateName);
+    const QString broken = QStringLiteral("计划书模板“%1”已损坏，无法读取，未生成计划书。").arg(label);
+
+    ZipArchive zip(templateBytes);
+    QByteArray mainPart;
+    if (!zip.isOpen() || !zip.read(kMainPart, &mainPart)) {
+        result.error = broken;
+        return result;
+    }
+    WordXml doc;
+    if (!doc.load(mainPart)) {
+        result.error = broken;
+        return result;
+    }
+
+    // Every bookmark is checked before anything is written: a half-filled plan is no plan.
+    QStringList missing;
+    for (const QString& name : PlanBookmarkNames())
+        if (!doc.hasBookmark(name)) missing << QStringLiteral("“%1”").arg(name);
+    if (!missing.isEmpty()) {
+        result.error = QStringLiteral("计划书模板“%1”中缺少书签%2，未生成计划书。").arg(label, missing.join(QStringLiteral("、")));
+        return result;
+    }
+
+    QString styleId;
+    QByteArray styles;
+    if (zip.contains(kStylesPart) && zip.read(kStylesPart, &styles) &&
+        styles.contains(QByteArray("w:styleId=\"") + kTableStyle.toUtf8() + '"'))
+        styleId = kTableStyle;
+
+    bool filled = true;
+    for (const auto& [name, text] : PlanBookmarkTexts(input)) filled = filled && doc.setBookmarkText(name, text);
+    filled = filled && doc.insertTable(QStringLiteral("book12"), productTable(input, styleId));
+    filled = filled && doc.setBookmarkText(QStringLiteral("book1"), input.header.PlanTitle);
+    if (!filled) {
+        result.error = QStringLiteral("计划书模板“%1”的书签无法填写（%2），未生成计划书。").arg(label, doc.errorString());
+        return result;
+    }
+
+    if (!zip.write(kMainPart, doc.save())) {
+        result.error = broken;
+        return result;
+    }
+    result.docx = zip.finish();
+    if (result.docx.isEmpty()) result.error = QStringLiteral("计划书生成失败：%1").arg(zip.errorString());
+    return result;
+}
+
+QString PlanDocumentFolder() {
+    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (docs.isEmpty()) docs = QDir::homePath();
+    return QDir(docs).filePath(QStringLiteral("计划书"));
+}
+
+QString PlanDocumentFileName(const QString& holder, const QDateTime& when) {
+    // The holder is typed by the agent: only characters that are safe in a file name on
+    // every desktop stay, so the name cannot point anywhere else.
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
+    QString name;
+    for (const QChar c : holder.trimmed()) {
+        if (c.unicode() < 0x20 || forbidden.contains(c)) continue;
+        name += c;
+    }
+    while (name.startsWith('.')) name.remove(0, 1);
+    name = name.trimmed().left(40);
+    if (name.isEmpty()) name = QStringLiteral("计划书");
+    return name + QLatin1Char('_') + when.toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".docx");
+}
+
+QString SaveNewPlanDocument(const QString& folder, const QString& holder, const QDateTime& when,
+                            const QByteArray& bytes, QString* error) {
+    QDir dir(folder);
+    if (!dir.exists() && !QDir().mkpath(folder)) {
+        *error = QStringLiteral("无法创建文件夹“%1”。").arg(folder);
+        return QString();
+    }
+    const QString fileName = PlanDocumentFileName(holder, when);
+    const QString stem = fileName.left(fileName.size() - 5);
+    for (int n = 1; n < 1000; ++n) {
+        const QString path =
+            dir.filePath(n == 1 ? fileName : QStringLiteral("%1(%2).docx").arg(stem).arg(n));
+        QFile f(path);
+        // NewOnly creates the file or fails when it exists, so nothing is ever replaced.
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (QFileInfo::exists(path)) continue;
+            *error = QStringLiteral("无法写入“%1”：%2").arg(path, f.errorString());
+            return QString();
+        }
+        if (f.write(bytes) != bytes.size() || !f.flush()) {
+            *error = QStringLiteral("无法写入“%1”：%2").arg(path, f.errorString());
+            f.close();
+            f.remove();
+            return QString();
+        }
+        f.close();
+        return path;
+    }
+    *error = QStringLiteral("文件夹“%1”中同名的计划书过多。").arg(folder);
+    return QString();
+}

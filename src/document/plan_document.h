@@ -1,0 +1,64 @@
+#pragma once
+// The proposal document: a style template (Report/<style code>.docx) with its bookmarks
+// filled from the plan header and the product table built from the basket. No widgets.
+#include "wizard/insu_rec.h"
+#include "wizard/plan_header.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+struct PlanDocumentInput {
+    TjihuashuRec header;
+    Basket basket;
+    QString userName;  // the logged-in user (book4, book15)
+    QDate date;        // book18
+};
+
+// One line per "<li>…</li>" item of a benefit text, joined by '\r'; nothing after the last.
+QString BenefitLinesToText(const QString& benefit);
+
+// Every bookmark a template must hold: book1 to book19 without book10.
+const QStringList& PlanBookmarkNames();
+
+// The texts written into the bookmarks, in the order they are filled (book12, the table,
+// comes between these and book1, which is last).
+QVector<QPair<QString, QString>> PlanBookmarkTexts(const PlanDocumentInput& input);
+
+// The date as it appears in the plan: 2004年03月09日.
+QString PlanDateText(const QDate& date);
+
+// Table columns in points, and their headings.
+extern const int kPlanTableWidthsPt[4];
+extern const char* const kPlanTableHeadings[4];
+
+struct PlanBuildResult {
+    QByteArray docx;
+    QString error;  // a message for the user; empty on success
+    bool ok() const { return error.isEmpty(); }
+};
+
+// AppPath + "Report/" + style code + ".docx"; empty when the code is empty or would leave
+// the Report folder.
+QString PlanTemplatePath(const QString& appPath, const QString& styleCode);
+
+// Fills the template. A template that is missing, unreadable or lacks a bookmark gives no
+// document at all and an error naming the template or the bookmark.
+PlanBuildResult MakeWordPlan(const QString& templatePath, const PlanDocumentInput& input);
+PlanBuildResult MakeWordPlan(const QByteArray& templateBytes, const QString& templateName,
+                             const PlanDocumentInput& input);
+
+// The folder the program writes proposals into: "计划书" in the user's documents folder.
+QString PlanDocumentFolder();
+
+// A file name made of the holder and the time, safe to use as one path component.
+QString PlanDocumentFileName(const QString& holder, const QDateTime& when);
+
+// Writes bytes as a new file in folder (created when missing); an existing file is never
+// replaced, a number is added instead. Returns the path, or empty with the reason in error.
+QString SaveNewPlanDocument(const QString& folder, const QString& holder, const QDateTime& when,
+                            const QByteArray& bytes, QString* error);
