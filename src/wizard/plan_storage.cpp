@@ -162,15 +162,26 @@ Basket lines(int company, int id) {
 
 QVector<SavedPlan> find(int company, const QString& holderText) {
     requireInsurer(company);
+    // Only the columns a list shows: the browser loads every plan at once.
+    const QString columns = QStringLiteral("Select ID, shijian, HoldName, InsurantName, InsurantAge From TbMakeRec");
+    const QString order = QStringLiteral(" order by shijian, ID");
     TEnQuery q(company);
     if (holderText.isEmpty())
-        q.RunSQL("Select * from TbMakeRec order by shijian, ID");
+        q.RunSQL(columns + order);
     else
-        q.RunSQL("Select * From TbMakeRec where HoldName like ? escape '\\' order by shijian, ID",
+        q.RunSQL(columns + QStringLiteral(" where HoldName like ? escape '\\'") + order,
                  {QStringLiteral("%") + likeLiteral(holderText) + QStringLiteral("%")});
     QVector<SavedPlan> out;
     out.reserve(q.RecordCount());
-    for (; !q.Eof(); q.Next()) out.push_back(planFromRow(q));
+    for (; !q.Eof(); q.Next()) {
+        SavedPlan p;
+        p.ID = q.AsInteger("ID");
+        p.shijian = parseTime(q.AsString("shijian"));
+        p.HoldName = q.AsString("HoldName");
+        p.InsurantName = q.AsString("InsurantName");
+        p.InsurantAge = q.AsInteger("InsurantAge");
+        out.push_back(p);
+    }
     return out;
 }
 

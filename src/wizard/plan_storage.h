@@ -52,7 +52,8 @@ Basket lines(int company, int id);
 
 // Plans whose holder name contains holderText anywhere (ASCII letters ignoring case); the text
 // is taken literally, so %, _, *, quotes and backslashes match only themselves. Empty text
-// lists every plan. Sorted by shijian, then ID.
+// lists every plan. Sorted by shijian, then ID. Only the listed columns are filled: ID,
+// shijian, HoldName, InsurantName, InsurantAge (load() gives the whole row).
 QVector<SavedPlan> find(int company, const QString& holderText = QString());
 
 // Removes lines and header in one transaction; false when there was no such plan.
