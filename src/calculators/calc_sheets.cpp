@@ -1,0 +1,191 @@
+#include "calculators/calc_sheets.h"
+
+#include "calculators/forex.h"
+#include "calculators/income_tax.h"
+#include "wizard/money_text.h"
+
+#include <cmath>
+
+namespace {
+CalcOutcome prompt(const QString& text, const QString& field) { return {QString(), CalcProblem{false, text, field}}; }
+
+CalcOutcome answer(const QString& result) { return {result, std::nullopt}; }
+
+// Runs a calculation; a result outside the money range becomes an error box.
+template <class Outcome, class Body>
+Outcome guardedSheet(Body body) {
+    try {
+        return body();
+    } catch (const MoneyRangeError& e) {
+        Outcome out;
+        out.problem = CalcProblem{true, QString::fromUtf8(e.what()), QString()};
+        return out;
+    }
+}
+
+// A money text that converts and is not negative (the deposit fields only take such).
+std::optional<Money> nonNegative(const QString& text) {
+    const std::optional<Money> m = Money::parse(text);
+    if (!m || *m < Money()) return std::nullopt;
+    return m;
+}
+
+}  // namespace
+
+CalcOutcome TaxSheet(int kind, const QString& income, const QString& threshold) {
+    return guardedSheet<CalcOutcome>([&] {
+        if (income.isEmpty()) return prompt(QStringLiteral("请输入税前收入/纯利润。"), QStringLiteral("edIncome"));
+        const std::optional<Money> x = Money::parse(income);
+        if (!x) {
+            // A conversion failure of the typed number, shown like any run-time error.
+            return CalcOutcome{QString(), CalcProblem{true, QStringLiteral("“%1”不是有效的数值。").arg(income), QString()}};
+        }
+        const std::optional<Money> p = Money::parse(threshold);
+        if (!p) return prompt(QStringLiteral("请正确输入起征点。"), QStringLiteral("edPoint"));
+        return answer(CalcTax(kind, *x, *p).text());
+    });
+}
+
+CalcOutcome SavingSheet(const SavingInputs& in) {
+    return guardedSheet<CalcOutcome>([&] {
+        const std::optional<Money> rateMoney = nonNegative(in.rate);
+        if (!rateMoney) return prompt(QStringLiteral("请输入正确的年利率！"), QStringLiteral("Erate"));
+        const double rate = in.rate.trimmed().toDouble();
+        const int months = SavingTermMonths(in.termCode);
+        const QDateTime start(in.start, QTime(0, 0));
+        if (in.solve == SavingSolve::Total) {
+            const std::optional<Money> amount = nonNegative(in.amount);
+            if (!amount) {
+                return prompt(in.kind == DepositKind::LumpSum ? QStringLiteral("请输入正确的初期存入金额！")
+                                                              : QStringLiteral("请输入正确的每月零存金额！"),
+                              QStringLiteral("Eopen"));
+            }
+            const Money total = DepositTotal(in.kind, in.deductTax, start, *amount, months, rate);
+            return answer(GeneralFloatText(total.toDouble()));
+        }
+        const std::optional<Money> wanted = nonNegative(in.total);
+        if (!wanted) return prompt(QStringLiteral("请输入正确的到期本息总额！"), QStringLiteral("Eend"));
+        const std::optional<Money> amount = DepositAmountFor(in.kind, in.deductTax, start, *wanted, months, rate);
+        if (!amount) throw MoneyRangeError();  // with a rate of zero or more only the range can stop it
+        return answer(GeneralFloatText(amount->toDouble()));
+    });
+}
+
+QStringList EduTermItems() { return {QStringLiteral("一年"), QStringLiteral("三年"), QStringLiteral("六年")}; }
+
+int EduTermMonths(int position) {
+    static const int months[] = {12, 36, 72};
+    return position >= 0 && position < 3 ? months[position] : 0;
+}
+
+QString EduDefaultRate(int position) {
+    static const char* rates[] = {"2.25", "2.70", "2.80"};
+    return position >= 0 && position < 3 ? QString::fromLatin1(rates[position]) : QString();
+}
+
+CalcOutcome EduSheet(int termPosition, const QString& rate, const QString& monthly, const QDateTime& now) {
+    return guardedSheet<CalcOutcome>([&] {
+        if (!Money::parse(rate)) return prompt(QStringLiteral("请输入正确的年利率！"), QStringLiteral("Erate"));
+        const std::optional<Money> amount = Money::parse(monthly);
+        if (!amount) return prompt(QStringLiteral("请输入正确的月存入金额！"), QStringLiteral("Eopen"));
+        if (*amount < Money::fromYuan(50))
+            return prompt(QStringLiteral("每月的存入金额不能少于50元！"), QStringLiteral("Eopen"));
+        const int months = EduTermMonths(termPosition);
+        if (static_cast<long double>(amount->units()) * months > static_cast<long double>(Money::fromYuan(20000).units()))
+            return prompt(QStringLiteral("本金合计的最高限额为2万元，请调整月存入金额！"), QStringLiteral("Eopen"));
+        // Education savings are free of the interest tax whatever the dates.
+        const Money total = InstalmentDepositTotal(false, now, *amount, months, rate.trimmed().toDouble());
+        return answer(GeneralFloatText(total.toDouble()));
+    });
+}
+
+CalcOutcome ForexSheet(int termPosition, const QString& rate, const QString& amount, const QDate& start,
+                       bool deductTax) {
+    return guardedSheet<CalcOutcome>([&] {
+        if (!Money::parse(rate)) return prompt(QStringLiteral("请输入正确的年利率！"), QStringLiteral("Erate"));
+        const std::optional<Money> deposit = Money::parse(amount);
+        if (!deposit) return prompt(QStringLiteral("请输入正确的存入金额！"), QStringLiteral("Eopen"));
+        // The deposit type only chose the default rate; the total is a deposit over the term.
+        const Money total = FixedDepositTotal(deductTax, QDateTime(start, QTime(0, 0)), *deposit,
+                                              ForexTermMonths(termPosition), rate.trimmed().toDouble());
+        return answer(GeneralFloatText(total.toDouble()));
+    });
+}
+
+namespace {
+// One loan field: empty, malformed (or negative) and zero each have their own message.
+struct LoanField {
+    QString name;   // control
+    QString label;  // as the messages name it
+    bool zeroAllowed;
+};
+
+std::optional<CalcProblem> checkLoanMoney(const LoanField& f, const QString& text, Money& out) {
+    if (text.trimmed().isEmpty()) return CalcProblem{false, QStringLiteral("请输入%1！").arg(f.label), f.name};
+    const std::optional<Money> m = nonNegative(text);
+    if (!m) return CalcProblem{false, QStringLiteral("请输入正确的%1！").arg(f.label), f.name};
+    if (!f.zeroAllowed && *m == Money())
+        return CalcProblem{false, QStringLiteral("%1不能为0！").arg(f.label), f.name};
+    out = *m;
+    return std::nullopt;
+}
+}  // namespace
+
+LoanOutcome LoanSheet(LoanSolve solve, const QString& loan, const QString& rate, const QString& term,
+                      int frequency, const QString& payment) {
+    return guardedSheet<LoanOutcome>([&] {
+        LoanOutcome out;
+        const auto refuse = [&out](const CalcProblem& p) {
+            out.problem = p;
+            return out;
+        };
+        Money loanSum, rateMoney, paySum;
+        if (solve != LoanSolve::LoanTotal) {
+            if (auto p = checkLoanMoney({QStringLiteral("edLoanSum"), QStringLiteral("贷款总额"), false}, loan, loanSum))
+                return refuse(*p);
+        }
+        if (solve != LoanSolve::Rate) {
+            if (auto p = checkLoanMoney({QStringLiteral("edRate"), QStringLiteral("年利率"), true}, rate, rateMoney))
+                return refuse(*p);
+        }
+        const QString termName = QStringLiteral("EdTerm");
+        if (term.trimmed().isEmpty()) return refuse({false, QStringLiteral("请输入贷款期限！"), termName});
+        const std::optional<double> months = parseNumber(term);
+        if (!months || *months < 0 || *months != std::floor(*months))
+            return refuse({false, QStringLiteral("请输入正确的贷款期限！"), termName});
+        if (*months == 0) return refuse({false, QStringLiteral("贷款期限不能为0！"), termName});
+        if (*months > kLoanMaxMonths)
+            return refuse({false, QStringLiteral("贷款期限不能超过%1个月！").arg(kLoanMaxMonths), termName});
+        const int perPeriod = LoanMonthsPerPeriod(frequency);
+        if (perPeriod == 0) return refuse({false, QStringLiteral("请选择偿还频率！"), QStringLiteral("cbPayRate")});
+        if (int(*months) % perPeriod != 0)
+            return refuse({false, QStringLiteral("贷款期限应为%1个月的整数倍！").arg(perPeriod), termName});
+        const int periods = int(*months) / perPeriod;
+        if (solve != LoanSolve::Payment) {
+            if (auto p = checkLoanMoney({QStringLiteral("EdPaySum"), QStringLiteral("每期还款额"), false}, payment, paySum))
+                return refuse(*p);
+        }
+
+        double annualRate = solve == LoanSolve::Rate ? 0 : rate.trimmed().toDouble();
+        switch (solve) {
+        case LoanSolve::LoanTotal:
+            loanSum = LoanTotal(paySum, annualRate, periods, perPeriod);
+            out.result = loanSum.twoDecimalsText();
+            break;
+        case LoanSolve::Payment:
+            paySum = LoanPayment(loanSum, annualRate, periods, perPeriod);
+            out.result = paySum.twoDecimalsText();
+            break;
+        case LoanSolve::Rate: {
+            const std::optional<double> solved = LoanAnnualRate(loanSum, paySum, periods, perPeriod);
+            if (!solved)
+                return refuse({false, QStringLiteral("每期还款额不足以还清贷款总额！"), QStringLiteral("EdPaySum")});
+            annualRate = *solved;
+            out.result = QString::number(annualRate, 'f', 4);
+            break;
+        }
+        }
+        out.schedule = LoanSchedule(loanSum, annualRate, periods, perPeriod, paySum);
+        return out;
+    });
+}

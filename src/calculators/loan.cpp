@@ -1,0 +1,70 @@
+#include "calculators/loan.h"
+
+#include <cmath>
+
+namespace {
+// 1 - (1 + i)^-n without losing digits for small rates.
+long double discountComplement(long double i, int n) { return -std::expm1(-n * std::log1p(i)); }
+
+long double paymentFor(long double loanUnits, long double i, int n) {
+    if (i == 0) return loanUnits / n;
+    return loanUnits * i / discountComplement(i, n);
+}
+}  // namespace
+
+QStringList LoanFrequencyItems() {
+    return {QStringLiteral("每月偿"), QStringLiteral("每季度"), QStringLiteral("每半年"), QStringLiteral("每年")};
+}
+
+int LoanMonthsPerPeriod(int frequency) {
+    static const int months[] = {1, 3, 6, 12};
+    return frequency >= 0 && frequency < 4 ? months[frequency] : 0;
+}
+
+double LoanPeriodicRate(double annualRatePercent, int monthsPerPeriod) {
+    return annualRatePercent / 100 * monthsPerPeriod / 12;
+}
+
+Money LoanPayment(Money loan, double annualRatePercent, int periods, int monthsPerPeriod) {
+    const long double i = LoanPeriodicRate(annualRatePercent, monthsPerPeriod);
+    return Money::fromUnitsValue(paymentFor(loan.units(), i, periods)).roundedToFen();
+}
+
+Money LoanTotal(Money payment, double annualRatePercent, int periods, int monthsPerPeriod) {
+    const long double i = LoanPeriodicRate(annualRatePercent, monthsPerPeriod);
+    const long double p = payment.units();
+    const long double total = i == 0 ? p * periods : p * discountComplement(i, periods) / i;
+    return Money::fromUnitsValue(total).roundedToFen();
+}
+
+std::optional<double> LoanAnnualRate(Money loan, Money payment, int periods, int monthsPerPeriod) {
+    const long double l = loan.units();
+    const long double p = payment.units();
+    if (l <= 0 || periods <= 0 || p * periods < l) return std::nullopt;
+    // The payment grows with the rate; above i = P / L it exceeds P, so the root lies below.
+    long double lo = 0;
+    long double hi = p / l + 1;
+    for (int k = 0; k < 200 && hi - lo > 1e-12L * (1 + hi); ++k) {
+        const long double mid = (lo + hi) / 2;
+        (paymentFor(l, mid, periods) > p ? hi : lo) = mid;
+    }
+    const long double annual = (lo + hi) / 2 * 12 / monthsPerPeriod * 100;
+    return static_cast<double>(std::round(annual * 10000) / 10000);
+}
+
+std::vector<LoanScheduleRow> LoanSchedule(Money loan, double annualRatePercent, int periods, int monthsPerPeriod,
+                                          Money payment) {
+    const long double i = LoanPeriodicRate(annualRatePercent, monthsPerPeriod);
+    std::vector<LoanScheduleRow> rows;
+    rows.reserve(periods);
+    Money balance = loan;
+    for (int k = 1; k <= periods; ++k) {
+        const Money interest = Money::fromUnitsValue(balance.units() * i).roundedToFen();
+        Money principal = payment - interest;
+        if (k == periods || principal > balance) principal = balance;
+        const Money paid = principal + interest;
+        balance = balance - principal;
+        rows.push_back({k, paid, interest, principal, balance});
+    }
+    return rows;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Instalment loan with level payments: L = P (1 - (1 + i)^-n) / i for n periods at the
+// periodic rate i = annual % / 100 x months per period / 12.
+#include "calculators/money.h"
+
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+QStringList LoanFrequencyItems();          // "每月偿", "每季度", "每半年", "每年"
+int LoanMonthsPerPeriod(int frequency);    // 1, 3, 6, 12; 0 outside the list
+
+double LoanPeriodicRate(double annualRatePercent, int monthsPerPeriod);
+
+// Payment per period for the loan, rounded to the fen (L / n without interest).
+Money LoanPayment(Money loan, double annualRatePercent, int periods, int monthsPerPeriod);
+// The loan that the payments repay, rounded to the fen.
+Money LoanTotal(Money payment, double annualRatePercent, int periods, int monthsPerPeriod);
+// Annual rate in percent, rounded to four decimals, at which the payments repay the loan;
+// nullopt when even a rate of zero asks for more than the loan (the payments fall short).
+std::optional<double> LoanAnnualRate(Money loan, Money payment, int periods, int monthsPerPeriod);
+
+struct LoanScheduleRow {
+    int period;
+    Money payment;
+    Money interest;
+    Money principal;
+    Money balance;  // left after this payment
+};
+
+// Period by period: interest on the balance rounded to the fen, the rest repays principal; the
+// last payment settles whatever the rounding left.
+std::vector<LoanScheduleRow> LoanSchedule(Money loan, double annualRatePercent, int periods, int monthsPerPeriod,
+                                          Money payment);

@@ -1,0 +1,53 @@
+#pragma once
+// "贷款计算器": one of loan total, payment per period or annual rate from the other two,
+// with the repayment schedule of the computed loan.
+#include "app/parent_form.h"
+#include "calculators/calc_sheets.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+class TLoanCalcFm : public TParentFm {
+    Q_OBJECT
+public:
+    explicit TLoanCalcFm(QWidget* parent = nullptr);
+    ~TLoanCalcFm() override;
+
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QRadioButton* RadioButton3 = nullptr;
+    QLineEdit* edLoanSum = nullptr;
+    QLineEdit* edRate = nullptr;
+    QLineEdit* EdTerm = nullptr;
+    QComboBox* cbPayRate = nullptr;
+    QLineEdit* EdPaySum = nullptr;
+    QPushButton* Bcalc = nullptr;
+    QPushButton* Bclose = nullptr;
+    QTableWidget* scheduleTable = nullptr;
+
+    LoanSolve SolveFor = LoanSolve::Payment;
+
+    void FormShow();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void cbPayRateChange();
+    void BcalcClick();
+
+    QLineEdit* computedField() const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void chooseSolve(LoanSolve solve);
+    void clearResult();
+    void fillSchedule(const std::vector<LoanScheduleRow>& rows);
+    bool shown_ = false;
+};
+
+extern TLoanCalcFm* LoanCalcFm;

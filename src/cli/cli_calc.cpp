@@ -1,0 +1,143 @@
+// tovanel-cli calc: the five calculators' "计算" without windows, JSON out.
+#include "calculators/calc_sheets.h"
+#include "calculators/forex.h"
+#include "calculators/income_tax.h"
+#include "cli/commands.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+
+const char* const kUsage =
+    "calc tax --kind K --income X [--threshold P] | "
+    "calc saving --kind 整存整取|零存整取 --solve total|amount --term ITEM [--rate R] (--amount X | --total Y) "
+    "[--start YYYY-MM-DD] [--tax true|false] | "
+    "calc edu --term 一年|三年|六年 [--rate R] --monthly X | "
+    "calc forex --currency ITEM --type 活期|定期 --term ITEM [--rate R] --amount X [--start YYYY-MM-DD] "
+    "[--tax true|false] | "
+    "calc loan --solve loan|payment|rate --term M --frequency ITEM [--loan X] [--rate R] [--payment P] [--schedule]";
+
+struct UsageError {
+    QString text;
+};
+
+// Position of the option's value in the list of items (the first item when absent and allowed).
+int itemOption(const QStringList& args, const QString& name, const QStringList& items, bool required = true) {
+    if (!Cli::hasOption(args, name)) {
+        if (required) throw UsageError{QStringLiteral("%1 is required (%2)").arg(name, items.join('|'))};
+        return 0;
+    }
+    const int i = items.indexOf(Cli::option(args, name));
+    if (i < 0) throw UsageError{QStringLiteral("%1 must be one of %2").arg(name, items.join('|'))};
+    return i;
+}
+
+bool boolOption(const QStringList& args, const QString& name, bool fallback) {
+    if (!Cli::hasOption(args, name)) return fallback;
+    const QString v = Cli::option(args, name);
+    if (v == QLatin1String("true")) return true;
+    if (v == QLatin1String("false")) return false;
+    throw UsageError{QStringLiteral("%1 must be true or false").arg(name)};
+}
+
+QDate dateOption(const QStringList& args, const QString& name) {
+    if (!Cli::hasOption(args, name)) return QDate::currentDate();
+    const QDate d = QDate::fromString(Cli::option(args, name), Qt::ISODate);
+    if (!d.isValid()) throw UsageError{QStringLiteral("%1 must be a date YYYY-MM-DD").arg(name)};
+    return d;
+}
+
+int print(const CalcOutcome& out, const QJsonValue& extra = QJsonValue()) {
+    QJsonObject o;
+    if (out.ok()) {
+        o.insert(QStringLiteral("result"), out.result);
+        if (extra.isArray()) o.insert(QStringLiteral("schedule"), extra);
+        Cli::printJson(o);
+        return 0;
+    }
+    QJsonObject m{{QStringLiteral("title"), out.problem->error ? QStringLiteral("错误") : QStringLiteral("提示")},
+                  {QStringLiteral("text"), out.problem->text}};
+    if (!out.problem->field.isEmpty()) m.insert(QStringLiteral("field"), out.problem->field);
+    o.insert(QStringLiteral("message"), m);
+    Cli::printJson(o);
+    return 1;
+}
+
+int runTax(const QStringList& args) {
+    bool ok = false;
+    const int kind = Cli::option(args, "--kind").toInt(&ok);
+    if (!ok) throw UsageError{QStringLiteral("--kind must be a number 0..10")};
+    return print(TaxSheet(kind, Cli::option(args, "--income"), Cli::option(args, "--threshold", "800")));
+}
+
+int runSaving(const QStringList& args) {
+    SavingInputs in;
+    in.kind = itemOption(args, "--kind", {QStringLiteral("整存整取"), QStringLiteral("零存整取")}) == 0
+                  ? DepositKind::LumpSum
+                  : DepositKind::Instalment;
+    in.solve = itemOption(args, "--solve", {QStringLiteral("total"), QStringLiteral("amount")}) == 0
+                   ? SavingSolve::Total
+                   : SavingSolve::Amount;
+    const int position = itemOption(args, "--term", SavingTermItems(in.kind));
+    in.termCode = SavingTermCode(in.kind, position);
+    in.rate = Cli::option(args, "--rate", SavingDefaultRate(position));
+    in.amount = Cli::option(args, "--amount", "0.00");
+    in.total = Cli::option(args, "--total", "0.00");
+    in.start = dateOption(args, "--start");
+    in.deductTax = boolOption(args, "--tax", true);
+    return print(SavingSheet(in));
+}
+
+int runEdu(const QStringList& args) {
+    const int position = itemOption(args, "--term", EduTermItems());
+    return print(EduSheet(position, Cli::option(args, "--rate", EduDefaultRate(position)),
+                          Cli::option(args, "--monthly", "0"), QDateTime::currentDateTime()));
+}
+
+int runForex(const QStringList& args) {
+    const int currency = itemOption(args, "--currency", ForexCurrencyItems());
+    const int type = itemOption(args, "--type", ForexTypeItems());
+    const int term = itemOption(args, "--term", ForexTermItems());
+    const QString rate = Cli::option(args, "--rate", LookupForexRate(currency, type, term));
+    return print(ForexSheet(term, rate, Cli::option(args, "--amount", "0"), dateOption(args, "--start"),
+                            boolOption(args, "--tax", true)));
+}
+
+int runLoan(const QStringList& args) {
+    const int solve = itemOption(args, "--solve", {QStringLiteral("loan"), QStringLiteral("payment"), QStringLiteral("rate")});
+    const LoanSolve s = solve == 0 ? LoanSolve::LoanTotal : solve == 1 ? LoanSolve::Payment : LoanSolve::Rate;
+    const int frequency = itemOption(args, "--frequency", LoanFrequencyItems(), false);
+    const LoanOutcome out = LoanSheet(s, Cli::option(args, "--loan"), Cli::option(args, "--rate"),
+                                      Cli::option(args, "--term"), frequency, Cli::option(args, "--payment"));
+    if (!out.ok() || !Cli::hasOption(args, "--schedule")) return print(out);
+    QJsonArray rows;
+    for (const LoanScheduleRow& r : out.schedule) {
+        rows.append(QJsonObject{{"period", r.period},
+                                {"payment", r.payment.twoDecimalsText()},
+                                {"interest", r.interest.twoDecimalsText()},
+                                {"principal", r.principal.twoDecimalsText()},
+                                {"balance", r.balance.twoDecimalsText()}});
+    }
+    return print(out, rows);
+}
+
+}  // namespace
+
+int runCalc(const QStringList& args) {
+    if (args.isEmpty()) return Cli::fail(QStringLiteral("usage: %1").arg(QString::fromUtf8(kUsage)), 2);
+    const QString which = args.first();
+    const QStringList rest = args.mid(1);
+    try {
+        if (which == QLatin1String("tax")) return runTax(rest);
+        if (which == QLatin1String("saving")) return runSaving(rest);
+        if (which == QLatin1String("edu")) return runEdu(rest);
+        if (which == QLatin1String("forex")) return runForex(rest);
+        if (which == QLatin1String("loan")) return runLoan(rest);
+    } catch (const UsageError& e) {
+        return Cli::fail(e.text, 2);
+    }
+    return Cli::fail(QStringLiteral("unknown calculator \"%1\"; usage: %2").arg(which, QString::fromUtf8(kUsage)), 2);
+}

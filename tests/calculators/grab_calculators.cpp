@@ -1,0 +1,73 @@
+// Saves each calculator window, filled with a worked example, as a PNG into the folder given.
+#include "app/appearance.h"
+#include "calculators/edu_calc_form.h"
+#include "calculators/for_calc_form.h"
+#include "calculators/loan_calc_form.h"
+#include "calculators/saving_calc_form.h"
+#include "calculators/tax_calc_form.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+void save(QWidget& w, const QString& dir, const QString& name) {
+    QApplication::processEvents();
+    w.grab().save(QDir(dir).filePath(name + ".png"));
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    applyAppearance(app);
+    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+
+    TTaxCalcFm tax;
+    tax.show();
+    tax.edIncome->setText("3000");
+    tax.btnCalc->click();
+    save(tax, dir, "tax_calc");
+
+    TLoanCalcFm loan;
+    loan.show();
+    loan.edLoanSum->setText("100000");
+    loan.edRate->setText("6");
+    loan.EdTerm->setText("12");
+    loan.Bcalc->click();
+    save(loan, dir, "loan_calc");
+
+    TSavingCalcFm saving;
+    saving.show();
+    saving.etDate->setDate(QDate(1999, 5, 1));
+    saving.Cterm->setCurrentIndex(2);
+    saving.Eopen->setText("10000");
+    saving.Bcalc->click();
+    save(saving, dir, "saving_calc");
+    saving.Rlz->click();
+    saving.Ropen->click();
+    saving.Eend->setText("1212.87");
+    saving.CBtax->click();
+    saving.Bcalc->click();
+    save(saving, dir, "saving_calc_backwards");
+
+    TEduCalcFm edu;
+    edu.show();
+    edu.Eopen->setText("100");
+    edu.Bcalc->click();
+    save(edu, dir, "edu_calc");
+
+    TForCalcFm forex;
+    forex.show();
+    forex.FlatComboBox4->setCurrentIndex(1);
+    forex.Erate->setText(forex.Erate->text());
+    forex.Eopen->setText("10000");
+    forex.CBtax->click();
+    forex.Bcalc->click();
+    save(forex, dir, "for_calc");
+    return 0;
+}

@@ -1,0 +1,167 @@
+// The texts each calculator's "计算" turns into a result or a message.
+#include "calculators/calc_sheets.h"
+#include "calculators/forex.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+void expectResult(const CalcOutcome& out, const char* result) {
+    ASSERT_TRUE(out.ok()) << out.problem->text.toStdString();
+    EXPECT_EQ(out.result, QString::fromUtf8(result));
+}
+
+void expectPrompt(const CalcOutcome& out, const char* text, const char* field) {
+    ASSERT_FALSE(out.ok()) << "got " << out.result.toStdString();
+    EXPECT_FALSE(out.problem->error);
+    EXPECT_EQ(out.problem->text, QString::fromUtf8(text));
+    EXPECT_EQ(out.problem->field, QString::fromUtf8(field));
+}
+
+const QDateTime kNow(QDate(2003, 6, 1), QTime(10, 0));
+}  // namespace
+
+TEST(TaxSheet, ResultsAndMessagesInTheirOrder) {
+    expectResult(TaxSheet(0, "3000", "800"), "205");
+    expectResult(TaxSheet(0, "1337.5", "800"), "28.75");
+    expectPrompt(TaxSheet(0, "", "800"), "请输入税前收入/纯利润。", "edIncome");
+    expectPrompt(TaxSheet(0, "", ""), "请输入税前收入/纯利润。", "edIncome");
+    // The threshold is checked for every kind, also those that do not deduct it.
+    expectPrompt(TaxSheet(7, "1000", ""), "请正确输入起征点。", "edPoint");
+    expectPrompt(TaxSheet(2, "1000", "8..0"), "请正确输入起征点。", "edPoint");
+    // A malformed income is a conversion failure: an error box, no field.
+    const CalcOutcome bad = TaxSheet(0, "1..2", "");
+    ASSERT_FALSE(bad.ok());
+    EXPECT_TRUE(bad.problem->error);
+    EXPECT_TRUE(bad.problem->text.contains("1..2"));
+    EXPECT_TRUE(bad.problem->field.isEmpty());
+    // A result beyond the money range is reported, not wrapped around.
+    const CalcOutcome huge = TaxSheet(0, "922337203685477", "-922337203685477");
+    ASSERT_FALSE(huge.ok());
+    EXPECT_TRUE(huge.problem->error);
+}
+
+TEST(SavingSheet, ForwardsBackwardsAndMessages) {
+    SavingInputs in;
+    in.start = QDate(2002, 1, 1);
+    in.termCode = 3;
+    in.rate = "2.25";
+    in.amount = "10000";
+    in.deductTax = false;
+    expectResult(SavingSheet(in), "10225");
+    in.deductTax = true;
+    expectResult(SavingSheet(in), "10180");
+    in.start = QDate(1999, 5, 1);
+    expectResult(SavingSheet(in), "10202.5");
+
+    in.solve = SavingSolve::Amount;
+    in.amount = QStringLiteral("计算得出");  // the locked field's text is not read
+    in.total = "10202.5";
+    expectResult(SavingSheet(in), "10000");
+
+    SavingInputs inst;
+    inst.kind = DepositKind::Instalment;
+    inst.termCode = 3;
+    inst.rate = "1.98";
+    inst.amount = "100";
+    inst.start = QDate(2003, 1, 1);
+    inst.deductTax = false;
+    expectResult(SavingSheet(inst), "1212.87");
+    inst.solve = SavingSolve::Amount;
+    inst.total = "1212.87";
+    expectResult(SavingSheet(inst), "100");
+
+    SavingInputs bad = in;
+    bad.rate = "";
+    expectPrompt(SavingSheet(bad), "请输入正确的年利率！", "Erate");
+    bad = in;
+    bad.total = "1.2.3";
+    expectPrompt(SavingSheet(bad), "请输入正确的到期本息总额！", "Eend");
+    bad = in;
+    bad.solve = SavingSolve::Total;
+    bad.amount = "";
+    expectPrompt(SavingSheet(bad), "请输入正确的初期存入金额！", "Eopen");
+    bad.kind = DepositKind::Instalment;
+    bad.amount = "-5";
+    expectPrompt(SavingSheet(bad), "请输入正确的每月零存金额！", "Eopen");
+}
+
+TEST(EduSheet, FiguresLimitsAndMessages) {
+    expectResult(EduSheet(0, "2.25", "100", kNow), "1214.63");
+    expectResult(EduSheet(1, "2.70", "500", kNow), "18749.25");
+    expectResult(EduSheet(2, "2.80", "200", kNow), "15626.4");
+    // Tax-free whatever the date.
+    expectResult(EduSheet(0, "2.25", "100", QDateTime(QDate(1999, 5, 1), QTime(9, 0))), "1214.63");
+    expectResult(EduSheet(0, "2.25", "50", kNow), "607.31");           // exactly the minimum
+    expectResult(EduSheet(2, "2.80", "277", kNow), "21642.56");        // 19944 in total
+    EXPECT_TRUE(EduSheet(0, "2.25", "1666.6666", kNow).ok());           // just under 20000
+    EXPECT_TRUE(EduSheet(1, "2.70", "555.5555", kNow).ok());
+    expectResult(EduSheet(1, "0", "555.5555", kNow), "20000");          // 19999.998 passes, shown to the fen
+
+    expectPrompt(EduSheet(0, "", "100", kNow), "请输入正确的年利率！", "Erate");
+    expectPrompt(EduSheet(0, "2.25", "", kNow), "请输入正确的月存入金额！", "Eopen");
+    expectPrompt(EduSheet(0, "2.25", "49.99", kNow), "每月的存入金额不能少于50元！", "Eopen");
+    expectPrompt(EduSheet(1, "2.70", "600", kNow), "本金合计的最高限额为2万元，请调整月存入金额！", "Eopen");
+    expectPrompt(EduSheet(0, "2.25", "1666.6667", kNow), "本金合计的最高限额为2万元，请调整月存入金额！", "Eopen");
+}
+
+TEST(ForexSheet, FiguresAndMessages) {
+    const QDate after(2003, 1, 1);
+    expectResult(ForexSheet(0, "1.1438", "10000", after, false), "10002.22");
+    expectResult(ForexSheet(4, "2", "1000", after, true), "1016");
+    expectResult(ForexSheet(5, "3.3125", "10000", after, false), "10662.5");
+    expectPrompt(ForexSheet(0, "x", "10000", after, true), "请输入正确的年利率！", "Erate");
+    expectPrompt(ForexSheet(0, "0.5", "", after, true), "请输入正确的存入金额！", "Eopen");
+}
+
+TEST(ForexRates, TableLookUp) {
+    EXPECT_EQ(LookupForexRate(1, 1, 5), "3.3125");
+    for (int term = 0; term < 6; ++term) EXPECT_EQ(LookupForexRate(1, 0, term), "1");
+    EXPECT_EQ(LookupForexRate(3, 1, 1), "0.01");
+    EXPECT_EQ(LookupForexRate(5, 1, 0), "1.2813");
+    EXPECT_EQ(LookupForexRate(0, 1, 4), "2");
+    EXPECT_EQ(LookupForexRate(7, 0, 0), "");
+}
+
+TEST(LoanSheet, ResultsInTheirForms) {
+    expectResult(LoanSheet(LoanSolve::Payment, "100000", "6", "12", 0, QStringLiteral("计算值")), "8606.64");
+    expectResult(LoanSheet(LoanSolve::LoanTotal, QStringLiteral("计算值"), "6", "12", 0, "8606.64"), "99999.97");
+    expectResult(LoanSheet(LoanSolve::Rate, "100000", QStringLiteral("计算值"), "12", 0, "8606.64"), "5.9999");
+    expectResult(LoanSheet(LoanSolve::Payment, "12000", "0", "12", 0, ""), "1000.00");
+    expectResult(LoanSheet(LoanSolve::Payment, "10000", "8", "12", 1, ""), "2626.24");
+    const LoanOutcome out = LoanSheet(LoanSolve::Payment, "10000", "8", "12", 1, "");
+    EXPECT_EQ(out.schedule.size(), 4u);
+}
+
+TEST(LoanSheet, EveryInputProblemNamesItsField) {
+    struct Case {
+        LoanSolve solve;
+        const char* loan;
+        const char* rate;
+        const char* term;
+        int frequency;
+        const char* payment;
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {LoanSolve::Payment, "", "6", "12", 0, "", "请输入贷款总额！", "edLoanSum"},
+        {LoanSolve::Payment, "1..0", "6", "12", 0, "", "请输入正确的贷款总额！", "edLoanSum"},
+        {LoanSolve::Payment, "0", "6", "12", 0, "", "贷款总额不能为0！", "edLoanSum"},
+        {LoanSolve::Payment, "1000", "", "12", 0, "", "请输入年利率！", "edRate"},
+        {LoanSolve::Payment, "1000", "6.", "", 0, "", "请输入贷款期限！", "EdTerm"},
+        {LoanSolve::Payment, "1000", "6..", "12", 0, "", "请输入正确的年利率！", "edRate"},
+        {LoanSolve::Payment, "1000", "6", "12.5", 0, "", "请输入正确的贷款期限！", "EdTerm"},
+        {LoanSolve::Payment, "1000", "6", "0", 0, "", "贷款期限不能为0！", "EdTerm"},
+        {LoanSolve::Payment, "1000", "6", "1201", 0, "", "贷款期限不能超过1200个月！", "EdTerm"},
+        {LoanSolve::Payment, "1000", "6", "10", 1, "", "贷款期限应为3个月的整数倍！", "EdTerm"},
+        {LoanSolve::Payment, "1000", "6", "18", 3, "", "贷款期限应为12个月的整数倍！", "EdTerm"},
+        {LoanSolve::LoanTotal, "", "6", "12", 0, "", "请输入每期还款额！", "EdPaySum"},
+        {LoanSolve::LoanTotal, "", "6", "12", 0, "1.2.", "请输入正确的每期还款额！", "EdPaySum"},
+        {LoanSolve::LoanTotal, "", "6", "12", 0, "0.00", "每期还款额不能为0！", "EdPaySum"},
+        {LoanSolve::Rate, "10000", "", "12", 0, "800", "每期还款额不足以还清贷款总额！", "EdPaySum"},
+    };
+    for (const Case& c : cases) {
+        expectPrompt(LoanSheet(c.solve, c.loan, c.rate, c.term, c.frequency, c.payment), c.text, c.field);
+    }
+    // The field being computed is never read, whatever it holds.
+    EXPECT_TRUE(LoanSheet(LoanSolve::Rate, "10000", "garbage", "12", 0, "900").ok());
+}
