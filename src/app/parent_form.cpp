@@ -1,6 +1,7 @@
 #include "app/parent_form.h"
 
 #include <QGuiApplication>
+#include <QPalette>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QScreen>
@@ -51,6 +52,10 @@ TParentFm::TParentFm(const QString& caption, int clientWidth, int clientHeight, 
     panel2->setObjectName("Panel2");
     panel2->setFrameShape(QFrame::Box);
     panel2->setLineWidth(1);
+    panel2->setAutoFillBackground(true);
+    QPalette pal = panel2->palette();
+    pal.setColor(QPalette::Window, QColor(232, 228, 200));
+    panel2->setPalette(pal);
     outer->addWidget(panel2);
 
     auto* inner = new QVBoxLayout(panel2);

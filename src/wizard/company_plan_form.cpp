@@ -308,8 +308,8 @@ void TCompanyPlanFm::buildPageOne() {
                                QStringLiteral("交费方式"), QStringLiteral("交费期间"), QStringLiteral("保费")});
     InsuList->setSortingEnabled(true);
     InsuList->sortByColumn(0, Qt::AscendingOrder);
-    InsuList->header()->setSortIndicatorShown(false);
     InsuList->header()->setSectionsClickable(false);
+    InsuList->header()->setSortIndicatorShown(false);
     InsuList->setColumnWidth(0, 170);
     for (int c = 1; c < 6; ++c) InsuList->setColumnWidth(c, 64);
     ll->addWidget(InsuList, 0, 0, 1, 3);
@@ -719,6 +719,7 @@ void TCompanyPlanFm::RefreshInsuList() {
     }
     InsuList->setSortingEnabled(true);
     InsuList->sortByColumn(0, Qt::AscendingOrder);
+    InsuList->header()->setSortIndicatorShown(false);
     if (InsuList->topLevelItemCount() > 0) InsuList->setCurrentItem(InsuList->topLevelItem(0));
 }
 

@@ -1,6 +1,7 @@
 #include "wizard/guide_main_form.h"
 
 #include <QFrame>
+#include <QPalette>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -35,6 +36,10 @@ TGuideMainFm::TGuideMainFm(QWidget* parent) : QWidget(parent) {
 
     Panel3 = new QFrame(middle);
     Panel3->setObjectName("GuidePanel3");
+    Panel3->setAutoFillBackground(true);
+    QPalette pal = Panel3->palette();
+    pal.setColor(QPalette::Window, QColor(151, 174, 216));
+    Panel3->setPalette(pal);
     outer->addWidget(Panel3, 1);
     auto* right = new QVBoxLayout(Panel3);
     right->setContentsMargins(0, 0, 0, 0);
