@@ -84,8 +84,8 @@ int addAgentEntry(AgentList list, const QString& text) {
 
 void removeAgentEntry(AgentList list, int id) {
     TEnQuery q = query();
-    // The column name is one of three literals, never user text.
-    q.ExecuteSQL(QStringLiteral("Update TbInfo3 Set %1=? where ID=?").arg(column(list)), {QString(), id});
+    // The column name is one of three literals, never user text; "" binds an empty text, not NULL.
+    q.ExecuteSQL(QStringLiteral("Update TbInfo3 Set %1=? where ID=?").arg(column(list)), {QStringLiteral(""), id});
 }
 
 CompanyInfo companyInfo() {

@@ -1,0 +1,285 @@
+// The text libraries and their windows, the style chooser and the preview window, on a
+// fresh copy of the sample databases.
+#include "app/messages.h"
+#include "data/dm.h"
+#include "data/en_query.h"
+#include "data/globals.h"
+#include "docx_reader.h"
+#include "document/library_forms.h"
+#include "document/print_form.h"
+#include "document/style_chooser.h"
+#include "document/text_library.h"
+#include "plan_styles.h"
+#include "template_docx.h"
+#include "support/test_data.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+using namespace TextLibrary;
+
+namespace {
+
+class Library : public DataTest {
+protected:
+    void SetUp() override {
+        CompanyIndex = 1;
+        // The grab folder, when given, receives a picture of each window (to look at them).
+        grabDir = qEnvironmentVariable("TOVANEL_GRAB_DIR");
+    }
+    void grab(QWidget& w, const QString& name) {
+        if (grabDir.isEmpty()) return;
+        w.show();
+        w.grab().save(grabDir + "/" + name + ".png");
+    }
+    QString grabDir;
+    Messages::Recorder messages;
+};
+
+int rowsWithTitle(QTableWidget* grid, const QString& title) {
+    int n = 0;
+    for (int r = 0; r < grid->rowCount(); ++r) n += grid->item(r, 1)->text() == title;
+    return n;
+}
+
+void selectTitle(QTableWidget* grid, const QString& title) {
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (grid->item(r, 1)->text() == title) grid->setCurrentCell(r, 1);
+}
+
+}  // namespace
+
+TEST_F(Library, TextsAreStoredExactly) {
+    const QString memo = "他说：\"保险是'爱'\"；\n第二行 -- ; drop table TbInfo;";
+    const int id = addSection("引言", "  带空格的标题  ", memo);
+    QVector<SectionText> rows = sections("引言");
+    auto it = std::find_if(rows.begin(), rows.end(), [id](const SectionText& s) { return s.ID == id; });
+    ASSERT_NE(it, rows.end());
+    EXPECT_EQ(it->Title, "带空格的标题");
+    EXPECT_EQ(it->Memo, memo);
+    EXPECT_EQ(it->Memo1, memo);
+
+    updateSection(id, "结束语", "新标题", "x'y");
+    rows = sections("结束语");
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [id](const SectionText& s) { return s.ID == id && s.Memo1 == "x'y"; }));
+    deleteSection(id);
+    rows = sections("结束语");
+    EXPECT_TRUE(std::none_of(rows.begin(), rows.end(), [id](const SectionText& s) { return s.ID == id; }));
+}
+
+TEST_F(Library, RemovingAnAliasBlanksOnlyItsColumn) {
+    const int id = addAgentEntry(AgentList::Call, " 小李 ");
+    TEnQuery(1).ExecuteSQL("Update TbInfo3 set TelName=? where ID=?", {"办公室", id});
+    removeAgentEntry(AgentList::Call, id);
+    TEnQuery q(1);
+    q.RunSQL("Select * from TbInfo3 where ID=?", {id});
+    ASSERT_FALSE(q.Eof());  // the row stays
+    EXPECT_EQ(q.AsString("Call"), "");
+    const QVector<Entry> tel = agentEntries(AgentList::TelName);
+    EXPECT_TRUE(std::any_of(tel.begin(), tel.end(), [id](const Entry& e) { return e.ID == id && e.text == "办公室"; }));
+    const QVector<Entry> calls = agentEntries(AgentList::Call);
+    EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [id](const Entry& e) { return e.ID == id; }));
+}
+
+TEST_F(Library, CompanyInfoKeepsOneRow) {
+    TEnQuery(1).ExecuteSQL("Delete from TbInfo2");
+    EXPECT_EQ(companyInfo().About, "");
+    saveCompany("  北京  ", "介绍\n第二行");
+    saveResume("  简历 ");
+    saveCompany("上海", "新介绍");
+    TEnQuery q(1);
+    q.RunSQL("Select count(*) as n from TbInfo2");
+    EXPECT_EQ(q.AsInteger("n"), 1);
+    const CompanyInfo info = companyInfo();
+    EXPECT_EQ(info.Address, "上海");
+    EXPECT_EQ(info.About, "新介绍");
+    EXPECT_EQ(info.Resume, "  简历 ");  // the résumé is stored as typed
+}
+
+TEST_F(Library, GridEditorAddsEditsAndDeletes) {
+    TyinyanFm form;
+    grab(form, "yinyanFm");
+    EXPECT_EQ(form.windowTitle(), "计划书引言");
+    EXPECT_FALSE(form.edTitle->isEnabled());
+    EXPECT_TRUE(form.Memo1->isReadOnly());
+    EXPECT_FALSE(form.btnSave->isEnabled());
+
+    form.addClick();
+    EXPECT_EQ(form.EditMode, "Add");
+    EXPECT_TRUE(form.edTitle->isEnabled());
+    form.saveClick();  // no title
+    EXPECT_EQ(messages.lastText(), "请填入引言标题！");
+    EXPECT_EQ(form.EditMode, "Add");
+
+    form.edTitle->setText("  测试引言 ");
+    form.Memo1->setPlainText("第一行\n第二行");
+    form.saveClick();
+    EXPECT_EQ(form.EditMode, "");
+    EXPECT_FALSE(form.btnSave->isEnabled());
+    EXPECT_EQ(rowsWithTitle(form.grid, "测试引言"), 1);
+
+    selectTitle(form.grid, "测试引言");
+    form.gridClick();
+    EXPECT_EQ(form.Memo1->toPlainText(), "第一行\n第二行");
+    form.modClick();
+    form.edTitle->setText("改过的引言");
+    form.saveClick();
+    EXPECT_EQ(rowsWithTitle(form.grid, "测试引言"), 0);
+    EXPECT_EQ(rowsWithTitle(form.grid, "改过的引言"), 1);
+
+    selectTitle(form.grid, "改过的引言");
+    messages.answers = {false, true};
+    form.delClick();
+    EXPECT_EQ(messages.lastText(), "是否真要删除 改过的引言 ？");
+    EXPECT_TRUE(messages.shown.back().defaultNo);
+    EXPECT_EQ(rowsWithTitle(form.grid, "改过的引言"), 1);  // answered No
+    selectTitle(form.grid, "改过的引言");
+    form.delClick();
+    EXPECT_EQ(rowsWithTitle(form.grid, "改过的引言"), 0);
+}
+
+TEST_F(Library, GridEditorWithEmptyLibraryShowsNothing) {
+    TEnQuery(1).ExecuteSQL("Delete from TbInfo where Flag=?", {"结束语"});
+    TjieshuyuFm form;
+    EXPECT_EQ(form.grid->rowCount(), 0);
+    EXPECT_EQ(form.edTitle->text(), "");
+    form.modClick();  // nothing focused: nothing happens
+    form.delClick();
+    EXPECT_EQ(form.EditMode, "");
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(Library, TitleAndAgentWindowsFollowTheTables) {
+    TjihuashuFm titles;
+    grab(titles, "jihuashuFm");
+    const int before = titles.TitleTree->topLevelItemCount();
+    titles.edTitle->setText("   ");
+    titles.addClick();
+    EXPECT_EQ(messages.lastText(), "请输入要增加的标题!");
+    titles.edTitle->setText(" 新计划书 ");
+    titles.addClick();
+    ASSERT_EQ(titles.TitleTree->topLevelItemCount(), before + 1);
+    QTreeWidgetItem* added = titles.TitleTree->topLevelItem(before);
+    EXPECT_EQ(added->text(1), "新计划书");
+    titles.TitleTree->setCurrentItem(added);
+    titles.deleteClick();
+    EXPECT_EQ(titles.TitleTree->topLevelItemCount(), before);
+
+    TqitaFm agent;
+    grab(agent, "qitaFm");
+    agent.edTel->setText("");
+    agent.addClick(AgentList::Tel);
+    EXPECT_EQ(messages.lastText(), "请输入要增加的联系方式!");
+    agent.edTelName->setText("测试传真号");
+    agent.addClick(AgentList::TelName);
+    const auto items = agent.TelNameTree->findItems("测试传真号", Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    agent.TelNameTree->setCurrentItem(items.first());
+    agent.removeClick(AgentList::TelName);
+    EXPECT_TRUE(agent.TelNameTree->findItems("测试传真号", Qt::MatchExactly).isEmpty());
+}
+
+TEST_F(Library, CompanyWindowsSaveAndClose) {
+    TgongsiFm company;
+    grab(company, "gongsiFm");
+    company.edAdd->setText(" 深圳 ");
+    company.Memo1->setPlainText("关于我们");
+    EXPECT_TRUE(company.saveClick());
+    EXPECT_EQ(companyInfo().Address, "深圳");
+
+    TgerenFm personal;
+    grab(personal, "gerenFm");
+    personal.Memo1->setPlainText("十年从业经验\n");
+    EXPECT_TRUE(personal.saveClick());
+    EXPECT_EQ(companyInfo().Resume, "十年从业经验\n");
+
+    DM().closeAll();
+    QFile::remove(data.dataFile("taikang"));
+    QDir().mkpath(data.dataFile("taikang"));  // a folder where the database was: saving fails
+    TgerenFm broken;
+    EXPECT_FALSE(broken.saveClick());
+    EXPECT_EQ(messages.lastText(), "信息保存失败！");
+    EXPECT_EQ(messages.shown.back().title, "提示");
+}
+
+TEST_F(Library, StyleChooserReturnsTheFocusedStyle) {
+    QDir().mkpath(data.appPath() + "image");
+    TfenggeFm form;
+    grab(form, "fenggeFm_nopicture");
+    EXPECT_EQ(form.windowTitle(), "选择建议书风格");
+    ASSERT_EQ(form.TreeList1->topLevelItemCount(), 16);
+    EXPECT_TRUE(form.Image1->text().contains("风格一.jpg"));  // no picture: the box says so
+    form.TreeList1->setCurrentItem(form.TreeList1->topLevelItem(15));
+    form.confirm();
+    EXPECT_EQ(form.StyleName, "风格十六");
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+
+    TfenggeFm cancelled;
+    cancelled.btnCancel->click();
+    EXPECT_EQ(cancelled.StyleName, "");
+}
+
+TEST_F(Library, PreviewWindowWritesANewDocumentAndOpensIt) {
+    QDir().mkpath(data.appPath() + "Report");
+    {
+        QFile f(data.appPath() + "Report/tk风格三.docx");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(TemplateDocx::make(PlanStyles::builtIn()[2], PlanStyles::insurers()[0]));
+    }
+    QTemporaryDir out;
+    TPrintFm::outputFolderOverride() = out.filePath("计划书");
+    QStringList opened;
+    bool handlerPresent = true;
+    TPrintFm::opener() = [&](const QString& path) {
+        opened << path;
+        return handlerPresent;
+    };
+    LoginUserName = "agent1";
+    TjihuashuRec header;
+    header.HoldName = "张三";
+    header.StyleCode = "tk风格三";
+    header.TotalFeeText = "100";
+    header.MonthFeeText = "8.33";
+    TInsuRec line;
+    line.InsuName = "定期寿险";
+    line.Amount = "100000";
+    line.Fee = 100;
+    line.Benefit = "<li>身故保障100000元</li>";
+
+    TPrintFm form(header, {line});
+    grab(form, "PrintFm");
+    EXPECT_EQ(form.windowTitle(), "计划书预览");
+    EXPECT_TRUE(form.btnOk->isDefault());
+    EXPECT_FALSE(form.lbBusy->isVisible());
+    const QString first = form.btnOkClick();
+    const QString second = form.btnOkClick();  // each 确定 makes one more document
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_NE(first, second);
+    EXPECT_EQ(opened, (QStringList{first, second}));
+    EXPECT_TRUE(messages.shown.isEmpty());
+    QFile f(first);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    DocxReader doc(f.readAll());
+    EXPECT_EQ(doc.bookmarkText("book4"), "agent1");
+    EXPECT_EQ(doc.bookmarkText("book2"), "张三");
+
+    handlerPresent = false;
+    EXPECT_FALSE(form.btnOkClick().isEmpty());
+    EXPECT_EQ(messages.lastText(), "由于您的计算机中没有安装Word，\n请先安装后再预览计划书！");
+    EXPECT_EQ(messages.shown.back().title, "错误");
+
+    messages.clear();
+    header.StyleCode = "tk风格四";  // no such template here
+    TPrintFm missing(header, {line});
+    EXPECT_TRUE(missing.btnOkClick().isEmpty());
+    EXPECT_TRUE(messages.lastText().contains("tk风格四.docx"));
+    EXPECT_EQ(QDir(out.filePath("计划书")).entryList(QDir::Files).size(), 3);
+    TPrintFm::outputFolderOverride().clear();
+}

@@ -1,0 +1,287 @@
+// The proposal builder, checked by reading the produced document back.
+#include "docx_reader.h"
+#include "document/plan_document.h"
+#include "document/word_xml.h"
+#include "document/zip_archive.h"
+#include "plan_styles.h"
+#include "template_docx.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+PlanStyle style(const QString& name) {
+    for (const PlanStyle& s : PlanStyles::builtIn())
+        if (s.name == name) return s;
+    return {};
+}
+
+QByteArray taikangTemplate(const QString& styleName = QStringLiteral("风格一")) {
+    return TemplateDocx::make(style(styleName), PlanStyles::insurers().first());
+}
+
+PlanDocumentInput samplePlan() {
+    PlanDocumentInput in;
+    TjihuashuRec& h = in.header;
+    h.HoldName = "王经理";
+    h.StyleCode = "tk风格一";
+    h.PlanTitle = "王经理家庭保障计划";
+    h.YinyanText = "第一段\n第二段";
+    h.HuabaoxianText = "\"保险\"是'爱' & <责任>";
+    h.JieshuyuText = "谢谢您的信任";
+    h.AgentCall = "小李";
+    h.TelCall = "手机";
+    h.TelNumber = "13900000000";
+    h.InsuCharText = "保障全面\t终身";
+    h.CompanyAddress = "北京市朝阳区";
+    h.TotalFeeText = "3234.5";
+    h.MonthFeeText = "269.54";
+    TInsuRec a;
+    a.InsuName = "重大疾病(分红型)";
+    a.Amount = "100000";
+    a.Fee = 1234.50;
+    a.Benefit = "<li>身故保障100000元</li><li>重疾保障100000元</li><li>每年领取红利</li>";
+    TInsuRec b;
+    b.InsuName = "意外伤害";
+    b.Amount = "50000";
+    b.Fee = 2000;
+    b.Benefit = "无分项";
+    in.basket = {a, b};
+    in.userName = "agent1";
+    in.date = QDate(2004, 3, 9);
+    return in;
+}
+
+// The template with one part replaced.
+QByteArray withPart(const QByteArray& docx, const QString& name, const QByteArray& data) {
+    ZipArchive zip(docx);
+    zip.write(name, data);
+    return zip.finish();
+}
+
+}  // namespace
+
+TEST(BenefitLinesToText, OneLinePerItem) {
+    const struct {
+        const char* benefit;
+        const char* text;
+    } cases[] = {
+        {"", ""},
+        {"没有分项", ""},
+        {"<li>A</li>", "A"},
+        {"<li>身故保障100000元</li><li>每年从保险公司领取红利(利率由公司每年宣布)</li>",
+         "身故保障100000元\r每年从保险公司领取红利(利率由公司每年宣布)"},
+        {"<li>A</li><li>B</li><li>C</li>", "A\rB\rC"},
+        {"<LI>A</Li><li>B</LI>", "A\rB"},       // tags in any case
+        {"前言<li>A</li>", "A"},                // text before the first item is dropped
+        {"<li>A</li>1234567", "A"},             // seven characters after an item: no break
+        {"<li>A</li>12345678", "A\r"},          // more than seven: a break, as the rule says
+        {"<li></li><li>B</li>", "\rB"},         // an empty item keeps its line
+        {"<li>A", "A"},                         // an item never closed runs to the end
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BenefitLinesToText(QString::fromUtf8(c.benefit)), QString::fromUtf8(c.text)) << c.benefit;
+}
+
+TEST(PlanDocument, EveryBookmarkHoldsItsText) {
+    const PlanBuildResult r = MakeWordPlan(taikangTemplate(), "tk风格一.docx", samplePlan());
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    DocxReader doc(r.docx);
+    ASSERT_TRUE(doc.ok());
+    const struct {
+        const char* bookmark;
+        const char* text;
+    } expected[] = {
+        {"book1", "王经理家庭保障计划"}, {"book2", "王经理"},        {"book3", "小李"},
+        {"book4", "agent1"},             {"book5", "手机"},          {"book6", "13900000000"},
+        {"book7", "北京市朝阳区"},       {"book8", "王经理"},        {"book9", "第一段\r第二段"},
+        {"book11", "保障全面\t终身"},    {"book13", "谢谢您的信任"}, {"book14", "小李"},
+        {"book15", "agent1"},            {"book16", "手机"},         {"book17", "13900000000"},
+        {"book18", "2004年03月09日"},    {"book19", "\"保险\"是'爱' & <责任>"},
+    };
+    for (const auto& e : expected) {
+        EXPECT_EQ(doc.bookmarkText(e.bookmark), QString::fromUtf8(e.text)) << e.bookmark;
+        EXPECT_EQ(doc.bookmarkCount(e.bookmark), 1) << e.bookmark;
+    }
+    // No placeholder of the template is left anywhere.
+    EXPECT_FALSE(QString::fromUtf8(doc.part("word/document.xml")).contains(QStringLiteral("〔")));
+
+    // The second line of the introduction is a paragraph formatted like the first.
+    pugi::xml_node first = doc.bookmarkParagraph("book9");
+    pugi::xml_node second = first.next_sibling("w:p");
+    EXPECT_STREQ(first.child("w:pPr").child("w:pStyle").attribute("w:val").value(), "PlanBody");
+    EXPECT_STREQ(second.child("w:pPr").child("w:pStyle").attribute("w:val").value(), "PlanBody");
+    EXPECT_EQ(DocxReader::paragraphText(second), QStringLiteral("第二段"));
+}
+
+TEST(PlanDocument, ProductTableHasItsShapeAndTexts) {
+    const PlanBuildResult r = MakeWordPlan(taikangTemplate(), "tk风格一.docx", samplePlan());
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    DocxReader doc(r.docx);
+    pugi::xml_node table = doc.tableAt("book12");
+    ASSERT_TRUE(table);
+    EXPECT_STREQ(table.child("w:tblPr").child("w:jc").attribute("w:val").value(), "center");
+    EXPECT_EQ(DocxReader::gridWidths(table), (QVector<int>{2000, 1000, 1000, 5000}));
+
+    const auto rows = DocxReader::cells(table);
+    ASSERT_EQ(rows.size(), 4);  // heading, two products, total
+    const QStringList texts[4] = {
+        {"险种名称", "保额/元", "保费/元", "利益"},
+        {"重大疾病(分红型)", "100000", "1234.5", "身故保障100000元\r重疾保障100000元\r每年领取红利"},
+        {"意外伤害", "50000", "2000", ""},
+        {"", "", "", "总计：3234.5元    每月：269.54元"},
+    };
+    const int widths[4] = {2000, 1000, 1000, 5000};
+    for (int r = 0; r < 4; ++r) {
+        ASSERT_EQ(rows[r].size(), 4);
+        for (int c = 0; c < 4; ++c) {
+            const CellInfo& cell = rows[r][c];
+            EXPECT_EQ(cell.text, texts[r][c]) << r << "," << c;
+            EXPECT_EQ(cell.width, widths[c]) << r << "," << c;
+            EXPECT_EQ(cell.vAlign, "center") << r << "," << c;
+            if (r == 0) {
+                EXPECT_EQ(cell.colour, "0000FF") << c;
+                EXPECT_EQ(cell.jc, "center") << c;
+            }
+        }
+    }
+    EXPECT_EQ(rows[1][3].paragraphs, 3);  // one paragraph per benefit item
+    EXPECT_EQ(rows[3][3].jc, "center");
+    EXPECT_EQ(rows[1][0].colour, "");     // product rows keep the template's colour
+}
+
+TEST(PlanDocument, EmptyBasketGivesHeadingAndTotalRows) {
+    PlanDocumentInput in = samplePlan();
+    in.basket.clear();
+    in.header.TotalFeeText = "0";
+    in.header.MonthFeeText = "0.00";
+    const PlanBuildResult r = MakeWordPlan(taikangTemplate(QStringLiteral("风格八")), "tk风格八.docx", in);
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    const auto rows = DocxReader::cells(DocxReader(r.docx).tableAt("book12"));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1][3].text, QStringLiteral("总计：0元    每月：0.00元"));
+}
+
+TEST(PlanDocument, MissingTemplateOrBookmarkBuildsNothing) {
+    const QByteArray good = taikangTemplate();
+    QByteArray xml = DocxReader(good).part("word/document.xml");
+    xml.replace("w:name=\"book7\"", "w:name=\"other\"");
+    const QByteArray noBook7 = withPart(good, "word/document.xml", xml);
+
+    QTemporaryDir dir;
+    const struct {
+        QString path;
+        QByteArray bytes;  // written to path when not empty
+        QString mentions;
+    } cases[] = {
+        {dir.filePath("Report/tk风格九.docx"), {}, "tk风格九.docx"},
+        {dir.filePath("tk风格一.docx"), noBook7, "“book7”"},
+        {dir.filePath("broken.docx"), "not a zip", "broken.docx"},
+        {PlanTemplatePath(dir.path(), "../../etc/passwd"), {}, "../../etc/passwd"},
+    };
+    for (const auto& c : cases) {
+        if (!c.bytes.isEmpty()) {
+            QFile f(c.path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.bytes);
+        }
+        PlanDocumentInput in = samplePlan();
+        in.header.StyleCode = "../../etc/passwd";
+        const PlanBuildResult r = MakeWordPlan(c.path, in);
+        EXPECT_FALSE(r.ok()) << c.path.toStdString();
+        EXPECT_TRUE(r.docx.isEmpty());
+        EXPECT_TRUE(r.error.contains(c.mentions)) << r.error.toStdString();
+    }
+}
+
+TEST(PlanDocument, TemplatePathStaysInReportFolder) {
+    EXPECT_EQ(PlanTemplatePath("/app/", "rs风格十六"), QStringLiteral("/app/Report/rs风格十六.docx"));
+    EXPECT_EQ(PlanTemplatePath("/app", "tk风格一"), QStringLiteral("/app/Report/tk风格一.docx"));
+    for (const char* bad : {"", "  ", "../tk风格一", "a/b", "a\\b", ".."})
+        EXPECT_TRUE(PlanTemplatePath("/app/", QString::fromUtf8(bad)).isEmpty()) << bad;
+}
+
+// Bookmarks placed the ways a word processor may place them.
+TEST(WordXml, ReplacesBookmarkContentWherePlaced) {
+    const QString head = QStringLiteral("<w:document xmlns:w=\"w\"><w:body>");
+    const QString tail = QStringLiteral("<w:sectPr/></w:body></w:document>");
+    const struct {
+        const char* body;
+        const char* text;
+        QStringList paragraphs;
+    } cases[] = {
+        // inside one paragraph, text around it stays
+        {"<w:p><w:r><w:t>A</w:t></w:r><w:bookmarkStart w:id=\"1\" w:name=\"b\"/><w:r><w:t>old</w:t></w:r>"
+         "<w:bookmarkEnd w:id=\"1\"/><w:r><w:t>B</w:t></w:r></w:p>",
+         "new", {"AnewB"}},
+        // an empty point
+        {"<w:p><w:bookmarkStart w:id=\"1\" w:name=\"b\"/><w:bookmarkEnd w:id=\"1\"/></w:p>", "x", {"x"}},
+        // across two paragraphs: they join
+        {"<w:p><w:r><w:t>A</w:t></w:r><w:bookmarkStart w:id=\"1\" w:name=\"b\"/><w:r><w:t>x</w:t></w:r></w:p>"
+         "<w:p><w:r><w:t>y</w:t></w:r></w:p>"
+         "<w:p><w:r><w:t>z</w:t></w:r><w:bookmarkEnd w:id=\"1\"/><w:r><w:t>B</w:t></w:r></w:p>",
+         "T", {"ATB"}},
+        // start between paragraphs (a whole-paragraph bookmark)
+        {"<w:bookmarkStart w:id=\"1\" w:name=\"b\"/><w:p><w:r><w:t>old</w:t></w:r><w:bookmarkEnd w:id=\"1\"/></w:p>",
+         "new", {"new"}},
+        // several lines split the paragraph; what followed the bookmark ends the last one
+        {"<w:p><w:r><w:t>A</w:t></w:r><w:bookmarkStart w:id=\"1\" w:name=\"b\"/><w:bookmarkEnd w:id=\"1\"/>"
+         "<w:r><w:t>B</w:t></w:r></w:p>",
+         "1\r\n2\r3\n", {"A1", "2", "3", "B"}},
+    };
+    for (const auto& c : cases) {
+        WordXml doc;
+        ASSERT_TRUE(doc.load((head + QString::fromUtf8(c.body) + tail).toUtf8()));
+        ASSERT_TRUE(doc.setBookmarkText("b", QString::fromUtf8(c.text))) << c.body;
+        pugi::xml_document out;
+        const QByteArray saved = doc.save();
+        ASSERT_TRUE(out.load_buffer(saved.constData(), size_t(saved.size())));
+        QStringList paragraphs;
+        for (pugi::xml_node p : out.child("w:document").child("w:body").children("w:p"))
+            paragraphs << DocxReader::paragraphText(p);
+        EXPECT_EQ(paragraphs, c.paragraphs) << c.body;
+    }
+}
+
+TEST(WordXml, NewParagraphsKeepFormattingAndSectionBreakStaysLast) {
+    WordXml doc;
+    ASSERT_TRUE(doc.load(QByteArray(
+        "<w:document xmlns:w=\"w\"><w:body><w:p><w:pPr><w:jc w:val=\"center\"/><w:sectPr w:id=\"s\"/></w:pPr>"
+        "<w:bookmarkStart w:id=\"1\" w:name=\"b\"/><w:r><w:rPr><w:b/></w:rPr><w:t>old</w:t></w:r>"
+        "<w:bookmarkEnd w:id=\"1\"/></w:p></w:body></w:document>")));
+    ASSERT_TRUE(doc.setBookmarkText("b", "one\ntwo\u0001"));  // a control character cannot be stored
+    pugi::xml_document out;
+    const QByteArray saved = doc.save();
+    ASSERT_TRUE(out.load_buffer(saved.constData(), size_t(saved.size())));
+    QVector<pugi::xml_node> ps;
+    for (pugi::xml_node p : out.child("w:document").child("w:body").children("w:p")) ps << p;
+    ASSERT_EQ(ps.size(), 2);
+    for (pugi::xml_node p : ps) {
+        EXPECT_STREQ(p.child("w:pPr").child("w:jc").attribute("w:val").value(), "center");
+        EXPECT_TRUE(p.child("w:r").child("w:rPr").child("w:b"));
+    }
+    EXPECT_FALSE(ps[0].child("w:pPr").child("w:sectPr"));
+    EXPECT_TRUE(ps[1].child("w:pPr").child("w:sectPr"));
+    EXPECT_EQ(DocxReader::paragraphText(ps[1]), QStringLiteral("two"));
+}
+
+TEST(PlanDocumentFile, NeverReplacesAndStaysInFolder) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("计划书");  // created on first use
+    const QDateTime when(QDate(2004, 3, 9), QTime(15, 30, 12));
+    QString error;
+    const QString first = SaveNewPlanDocument(folder, "王经理", when, "1", &error);
+    const QString second = SaveNewPlanDocument(folder, "王经理", when, "2", &error);
+    EXPECT_EQ(QFileInfo(first).fileName(), QStringLiteral("王经理_20040309_153012.docx"));
+    EXPECT_EQ(QFileInfo(second).fileName(), QStringLiteral("王经理_20040309_153012(2).docx"));
+    QFile f(first);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("1"));
+
+    const QString odd = SaveNewPlanDocument(folder, "../../x/..\\y:*", when, "3", &error);
+    EXPECT_EQ(QFileInfo(odd).absolutePath(), QDir(folder).absolutePath());
+    EXPECT_EQ(PlanDocumentFileName("  ", when), QStringLiteral("计划书_20040309_153012.docx"));
+}
