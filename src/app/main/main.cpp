@@ -1,5 +1,6 @@
 // Program entry: splash, data module, login, main window.
 #include "app/appearance.h"
+#include "app/application.h"
 #include "app/main_window.h"
 #include "app/splash.h"
 #include "data/dm.h"
@@ -11,7 +12,7 @@
 #include <memory>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    TovanelApplication app(argc, argv);
     applyAppearance(app);
 
     auto splash = std::make_unique<TSplashFm>();
