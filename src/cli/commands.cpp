@@ -1,5 +1,7 @@
 #include "cli/commands.h"
 
+int runQuote(const QStringList& args);
+
 int runCalc(const QStringList& args);
 
 int runPlans(const QStringList& args);
@@ -8,6 +10,7 @@ int runPlans(const QStringList& args);
 const std::vector<CliCommand>& cliCommands() {
     static const std::vector<CliCommand> all = {
         {"calc", "calc tax|saving|edu|forex|loan [options] (calc with no options lists them)", runCalc},
+        {"quote", "quote --company N --age A --sex 男|女 --product NAME [--set CONTROL=VALUE | --click CONTROL]... [--data DIR]", runQuote},
         {"plans", "plans save --company N --plan PLAN.json | list --company N [--holder TEXT] | show --company N --id ID | delete --company N --id ID  [--data DIR]", runPlans},
     };
     return all;

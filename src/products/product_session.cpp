@@ -1,0 +1,256 @@
+#include "products/product_session.h"
+
+#include "data/en_query.h"
+#include "data/globals.h"
+#include "wizard/money_text.h"
+
+#include <stdexcept>
+
+namespace Products {
+
+namespace {
+const QString kPayMethod = QStringLiteral("cbPayMethod");
+const QString kPayTerm = QStringLiteral("cbPayTerm");
+const QString kInsuTerm = QStringLiteral("cbInsuTerm");
+const QString kWorkType = QStringLiteral("cbWorkType");
+const QString kBuy = QStringLiteral("cbBuy");
+const QString kFee = QStringLiteral("edFee");
+const QString kFreeBenefit = QStringLiteral("cbyiwai");
+const QString kAmount = QStringLiteral("edInsuAmount");
+}  // namespace
+
+ProductSession::ProductSession(const ProductDecl& decl, int insuredAge, const QString& insuredSex,
+                               int companyIndex)
+    : decl_(decl), age_(insuredAge), sex_(insuredSex), company_(companyIndex) {
+    show();
+}
+
+void ProductSession::show() {
+    state_.clear();
+    values.clear();
+    for (const ControlDecl& c : decl_.controls) {
+        ControlState s;
+        s.items = c.items;
+        if (c.kind == ControlKind::Combo) s.index = c.items.isEmpty() ? -1 : c.defaultIndex;
+        if (c.kind == ControlKind::Edit) s.text = c.text;
+        if (c.kind == ControlKind::Note || c.kind == ControlKind::Link) s.text = c.label;
+        s.checked = c.checked;
+        state_.insert(c.name, s);
+    }
+    if (decl_.onShow) decl_.onShow(*this);
+}
+
+const ControlState& ProductSession::state(const QString& name) const {
+    const auto it = state_.constFind(name);
+    if (it == state_.constEnd())
+        throw std::logic_error(("no control " + name + " in " + decl_.dialogClass).toStdString());
+    return it.value();
+}
+
+ControlState& ProductSession::state(const QString& name) {
+    const auto it = state_.find(name);
+    if (it == state_.end())
+        throw std::logic_error(("no control " + name + " in " + decl_.dialogClass).toStdString());
+    return it.value();
+}
+
+QString ProductSession::text(const QString& name) const {
+    const ControlState& s = state(name);
+    const ControlDecl* c = decl_.control(name);
+    if (c && c->kind == ControlKind::Combo)
+        return (s.index >= 0 && s.index < s.items.size()) ? s.items[s.index] : QString();
+    return s.text;
+}
+
+void ProductSession::setIndex(const QString& name, int index) {
+    ControlState& s = state(name);
+    s.index = (index >= 0 && index < s.items.size()) ? index : -1;
+}
+
+bool ProductSession::acceptsKey(const ControlDecl& control, QChar key) {
+    if (!control.digitsOnly) return true;
+    return key.unicode() >= '0' && key.unicode() <= '9';
+}
+
+void ProductSession::type(const QString& name, const QString& keys) {
+    const ControlDecl* c = decl_.control(name);
+    ControlState& s = state(name);
+    for (QChar k : keys) {
+        if (!acceptsKey(*c, k)) continue;
+        if (c->maxLength > 0 && s.text.size() >= c->maxLength) continue;
+        s.text += k;
+    }
+}
+
+void ProductSession::replaceText(const QString& name, const QString& text) {
+    state(name).text.clear();
+    type(name, text);
+}
+
+void ProductSession::toggle(const QString& name, bool checked) { state(name).checked = checked; }
+
+void ProductSession::choose(const QString& name, int index) {
+    setIndex(name, index);
+    runSharedHandlers(name);
+    if (decl_.onChange) decl_.onChange(*this, name);
+}
+
+void ProductSession::runSharedHandlers(const QString& name) {
+    if (name == kPayMethod) {
+        const bool single = index(kPayMethod) == 1 || text(kPayMethod) == QStringLiteral("终身交费");
+        if (decl_.singlePremiumSwitch && has(kPayTerm)) {
+            setIndex(kPayTerm, single ? -1 : 0);
+            setEnabled(kPayTerm, !single);
+        }
+        if (decl_.freeBenefitSwitch && has(kFreeBenefit)) {
+            const bool dun = text(kPayMethod) == QStringLiteral("趸交");
+            state(kFreeBenefit).visible = !dun;
+            state(kFreeBenefit).checked = !dun;
+        }
+    } else if (name == kInsuTerm && decl_.termMirror && has(kPayTerm)) {
+        if (!(has(kPayMethod) && text(kPayMethod) == QStringLiteral("趸交")))
+            setIndex(kPayTerm, index(kInsuTerm));
+    } else if (name == kWorkType && !decl_.ratePreset.isEmpty() && has(kFee)) {
+        const int i = index(kWorkType);
+        if (i >= 0 && i < decl_.ratePreset.size()) state(kFee).text = GeneralFloatText(decl_.ratePreset[i]);
+    } else if (name == kBuy && decl_.partySwitch && has(kWorkType)) {
+        const bool self = index(kBuy) == 0;
+        setIndex(kWorkType, self ? 0 : -1);
+        setEnabled(kWorkType, self);
+    }
+}
+
+Outcome ProductSession::click(const QString& name) {
+    if (name == QLatin1String("btnOk")) return ok();
+    if (name == QLatin1String("btnClose")) {
+        Outcome o;
+        o.closePicker = true;
+        return o;
+    }
+    const ControlDecl* c = decl_.control(name);
+    if (c && c->kind == ControlKind::Link) return decl_.onClick ? decl_.onClick(*this, name) : Outcome{};
+    throw std::logic_error(("no button " + name + " in " + decl_.dialogClass).toStdString());
+}
+
+Outcome ProductSession::ok() {
+    if (decl_.customOk) return decl_.customOk(*this);
+    if (decl_.kind == DialogKind::Placeholder) return {};
+    return pattern();
+}
+
+KeyInputs ProductSession::keyInputs() const {
+    KeyInputs in;
+    if (has(kPayMethod)) in.payMethod = text(kPayMethod);
+    if (has(kPayTerm)) {
+        in.payTermIndex = index(kPayTerm);
+        in.payTerm = text(kPayTerm);
+    }
+    if (has(kInsuTerm)) in.insuTerm = text(kInsuTerm);
+    return in;
+}
+
+Outcome ProductSession::pattern() {
+    Outcome out;
+    auto stop = [&out](const Message& m) {
+        out.message = m;
+        return out;
+    };
+
+    // 1. Eligibility.
+    for (const AgeLimit& limit : decl_.ageLimits)
+        if (age_ < limit.min || age_ > limit.max) return stop(ErrorMessage(limit.message));
+    if (decl_.eligibility)
+        if (auto m = decl_.eligibility(*this)) return stop(*m);
+
+    // 2. Required input, converted as the premium formula will read it.
+    qint64 quantity = 0;
+    if (!decl_.requiredControl.isEmpty()) {
+        const QString typed = text(decl_.requiredControl).trimmed();
+        if (typed.isEmpty()) return stop(PromptMessage(decl_.requiredMessage, decl_.requiredControl));
+        const auto value = ParseInteger(typed);
+        if (!value) return stop(ErrorMessage(ConversionError(typed)));
+        quantity = *value;
+    }
+
+    // 3. The product's other limits.
+    if (decl_.rangeChecks)
+        if (auto m = decl_.rangeChecks(*this, quantity)) return stop(*m);
+
+    // 4. Rate.
+    const QString key = decl_.key ? decl_.key(*this) : ComposeKey(decl_.keyRule, keyInputs(), decl_.keyOptions);
+    auto refusal = [&] {
+        return PromptMessage(decl_.refusal ? decl_.refusal(*this, key) : RefusalText(age_, key));
+    };
+    double rate = 0.0;
+    switch (decl_.source) {
+    case RateSource::None:
+        break;
+    case RateSource::Table: {
+        const QVariantList args = decl_.statementArgs ? decl_.statementArgs(*this, key)
+                                                      : QVariantList{age_, key, sex_};
+        const auto found = LookupRate(company_, decl_.statement, args, decl_.valueColumn);
+        if (!found) {
+            out.closePicker = true;  // the one silent failure
+            return out;
+        }
+        rate = *found;
+        if (rate == 0.0) return stop(refusal());
+        break;
+    }
+    case RateSource::Constant:
+        rate = decl_.constantRate(*this);
+        if (rate == 0.0) return stop(refusal());
+        break;
+    case RateSource::Typed: {
+        const QString typed = text(decl_.rateControl).trimmed();
+        if (typed.isEmpty()) return stop(PromptMessage(decl_.rateMessage, decl_.rateControl));
+        bool ok = false;
+        rate = typed.toDouble(&ok);
+        if (!ok) return stop(ErrorMessage(QStringLiteral("“%1”不是有效的浮点数值。").arg(typed)));
+        break;
+    }
+    }
+
+    // 5.–7. Factor, premium, benefit.
+    Quote quote{*this, quantity, key, rate, 1.0, 0.0};
+    quote.factor = PayModeFactor(decl_.factors, has(kPayMethod) ? text(kPayMethod) : QString());
+    quote.premium = decl_.premium ? decl_.premium(quote) : 0.0;
+    QString benefit;
+    for (const BenefitItem& item : decl_.benefits) {
+        const QString text = item(quote);
+        if (!text.isNull()) benefit += Li(text);
+    }
+
+    // 8. The record, from the defaults and the product's own fields.
+    TInsuRec rec;
+    rec.InsuName = decl_.insuName;
+    if (has(kAmount)) rec.Amount = text(kAmount).trimmed();
+    if (has(kInsuTerm)) rec.InsuTerm = text(kInsuTerm);
+    if (has(kPayTerm)) rec.PayTerm = text(kPayTerm);
+    if (has(kPayMethod)) rec.PayMethod = text(kPayMethod);
+    rec.Fee = quote.premium;
+    rec.Benefit = benefit;
+    rec.InsuChar = QStringLiteral("22");
+    if (decl_.record) decl_.record(quote, rec);
+    out.lines << rec;
+
+    // 9. Close the picker.
+    out.closePicker = true;
+    return out;
+}
+
+std::optional<double> LookupRate(int companyIndex, const QString& statement, const QVariantList& args,
+                                 const QString& column) {
+    TEnQuery q(companyIndex);
+    q.RunSQL(statement, args);
+    if (q.Eof()) return std::nullopt;
+    return q.AsFloat(column);
+}
+
+void AppendLines(const Outcome& outcome, Basket* basket) {
+    if (!basket || outcome.lines.isEmpty()) return;
+    for (const TInsuRec& rec : outcome.lines) basket->append(rec);
+    ProductAdded = true;
+}
+
+}  // namespace Products

@@ -1,0 +1,80 @@
+#pragma once
+// The live state of one product dialog and the actions a user can take on it. Windows render
+// it; tovanel-cli quote drives it directly. No widgets here.
+#include "products/product_decl.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace Products {
+
+struct ControlState {
+    QStringList items;
+    int index = -1;  // combo: selected item, -1 when cleared
+    QString text;    // edit and label text
+    bool checked = false;
+    bool enabled = true;
+    bool visible = true;
+};
+
+class ProductSession {
+public:
+    // The insured's age and sex and the insurer, as the plan form handed them to the picker.
+    ProductSession(const ProductDecl& decl, int insuredAge, const QString& insuredSex, int companyIndex);
+
+    const ProductDecl& decl() const { return decl_; }
+    int insuredAge() const { return age_; }
+    const QString& insuredSex() const { return sex_; }
+    int companyIndex() const { return company_; }
+
+    // FormShow: every control back to its declared start, then the product's own show rule.
+    void show();
+
+    bool has(const QString& name) const { return state_.contains(name); }
+    // State of a declared control; an undeclared name is a fault of the caller (std::logic_error).
+    const ControlState& state(const QString& name) const;
+    ControlState& state(const QString& name);
+    // Combo: the selected item's text ("" when cleared); edit and labels: their text.
+    QString text(const QString& name) const;
+    int index(const QString& name) const { return state(name).index; }
+    bool checked(const QString& name) const { return state(name).checked; }
+
+    // Changes made by the dialog's code: no change handler runs.
+    void setIndex(const QString& name, int index);
+    void setEnabled(const QString& name, bool enabled) { state(name).enabled = enabled; }
+
+    // What a user does.
+    void choose(const QString& name, int index);     // selects an item, runs the change handlers
+    void type(const QString& name, const QString& keys);  // key by key through the key handler
+    void replaceText(const QString& name, const QString& text);  // select all, then type
+    void toggle(const QString& name, bool checked);
+    Outcome click(const QString& name);  // btnOk, btnClose or a link
+    Outcome ok();                        // the OK pattern
+    // The key handler of an edit: would this character be accepted?
+    static bool acceptsKey(const ControlDecl& control, QChar key);
+
+    // Product values kept between a link click and OK (a payout, say).
+    QHash<QString, double> values;
+
+private:
+    void runSharedHandlers(const QString& name);
+    Outcome pattern();
+    KeyInputs keyInputs() const;
+
+    const ProductDecl& decl_;
+    int age_;
+    QString sex_;
+    int company_;
+    QHash<QString, ControlState> state_;
+};
+
+// Runs a rate-table statement on the insurer's database and reads the value column of the
+// first row; empty when there is no row. Throws DataError when the statement fails.
+std::optional<double> LookupRate(int companyIndex, const QString& statement, const QVariantList& args,
+                                 const QString& column);
+
+// Appends the lines of a successful OK to the basket (when there is one) and sets ProductAdded.
+void AppendLines(const Outcome& outcome, Basket* basket);
+
+}  // namespace Products

@@ -1,0 +1,29 @@
+#pragma once
+// 松鹤延年两全保险(分红型): units at a fixed premium, the sum insured of one unit from the rate
+// table, and the maturity amount turned into an annuity told in the benefit text.
+#include "products/product_decl.h"
+
+namespace Products {
+class ProductSession;
+
+namespace Songheyannian {
+
+// Premium of one unit per payment and the number of payments.
+struct PremiumPlan {
+    double perUnit;
+    int payments;
+};
+PremiumPlan Plan(bool single, int payTermIndex);
+
+// getMethod: 0 年领, 1 月领, 2 一次性; getTerm: 0 10年, 1 20年, 2 30年.
+double Payout(double sumInsured, double totalPremiums, int getMethod, int getTerm);
+// "3003.00元/年，从60岁领至79岁，共领取60060.00元" and its monthly and lump-sum forms.
+QString PayoutSentence(int startAge, int getMethod, int getYears, double payout);
+
+// The dialog's behaviour beyond the pattern.
+ProductDecl Declaration();
+Outcome Click(ProductSession& session, const QString& control);
+Outcome Ok(ProductSession& session);
+
+}  // namespace Songheyannian
+}  // namespace Products

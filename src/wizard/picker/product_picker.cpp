@@ -1,0 +1,203 @@
+#include "wizard/picker/product_picker.h"
+
+#include "app/messages.h"
+#include "data/en_query.h"
+#include "products/catalogue.h"
+#include "products/product_dialog.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+PickerSettings PickerSettingsFor(int companyIndex) {
+    switch (companyIndex) {
+    case 1:
+        return {1, "TtaikangInsuListFm", "世纪泰康住院医疗", "TshijitaikangFm", "意外伤害保险", "TyiwaishanghaiFm"};
+    case 2:
+        return {2, "TtaipingInsuListFm", "太平无忧(分红型)", "TtaipingwuyouFm", "附加意外伤害",
+                "TfujiayiwaishanghaiFm"};
+    case 3:
+        return {3, "TpinganInsuListFm", "鸿盛终身寿险(分红型)", "TPAhongshengFm", "附加豁免保险费保险(A)",
+                "TPAfujiahuomianAFm"};
+    case 4:
+        return {4, "TrenshouInsuListFm", "千禧理财两全保险(分红型)", "TrenshouqianxiFm", "附加意外伤害",
+                "TrenshoufujiayiwaiFm"};
+    case 5:
+        return {5, "TxinhuaInsuListFm", "定期寿险A", "TxinhuadingqiAFm", "意外伤害保险", "TxinhuayiwaishanghaiFm"};
+    default:
+        return {};
+    }
+}
+
+TInsuListFm::TInsuListFm(int companyIndex, Basket& basket, QWidget* parent)
+    : TParentFm(QStringLiteral("选择险种"), 368, 245, parent),
+      settings_(PickerSettingsFor(companyIndex)),
+      basket_(basket) {
+    setObjectName(settings_.className.mid(1));
+    if (companyIndex == 4) setWindowFlag(Qt::WindowStaysOnTopHint, true);
+
+    auto* row = new QHBoxLayout(content());
+    row->setContentsMargins(4, 4, 4, 4);
+    row->setSpacing(4);
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(2);
+    auto* radios = new QHBoxLayout;
+    rbPri = new QRadioButton(QStringLiteral("主险"), content());
+    rbPri->setObjectName("rbPri");
+    rbPri->setChecked(true);
+    rbSec = new QRadioButton(QStringLiteral("附加险"), content());
+    rbSec->setObjectName("rbSec");
+    radios->addWidget(rbPri);
+    radios->addWidget(rbSec);
+    radios->addStretch();
+    left->addLayout(radios);
+
+    InsuNameList = new QTreeWidget(content());
+    InsuNameList->setObjectName("InsuNameList");
+    InsuNameList->setColumnCount(2);
+    InsuNameList->setHeaderLabels({QStringLiteral("主险"), QString()});
+    InsuNameList->setColumnHidden(1, true);  // colID stays empty
+    InsuNameList->setRootIsDecorated(false);
+    InsuNameList->setIndentation(0);
+    InsuNameList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    InsuNameList->setSelectionMode(QAbstractItemView::SingleSelection);
+    InsuNameList->setFixedWidth(152);
+    left->addWidget(InsuNameList, 1);
+    row->addLayout(left);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("险种"), content());
+    GroupBox1->setObjectName("GroupBox1");
+    auto* groupLayout = new QVBoxLayout(GroupBox1);
+    groupLayout->setContentsMargins(2, 2, 2, 2);
+    InsuPanel = new QWidget(GroupBox1);
+    InsuPanel->setObjectName("InsuPanel");
+    auto* panelLayout = new QVBoxLayout(InsuPanel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    groupLayout->addWidget(InsuPanel);
+    row->addWidget(GroupBox1, 1);
+
+    connect(rbPri, &QRadioButton::clicked, this, &TInsuListFm::rbPriClick);
+    connect(rbSec, &QRadioButton::clicked, this, &TInsuListFm::rbSecClick);
+    connect(InsuNameList, &QTreeWidget::itemClicked, this, [this] { InsuNameListClick(); });
+    connect(InsuNameList, &QTreeWidget::currentItemChanged, this, [this] { InsuNameListClick(); });
+}
+
+void TInsuListFm::showEvent(QShowEvent* e) {
+    TParentFm::showEvent(e);
+    if (e->spontaneous()) return;
+    // FormShow: the main policies and the first of them.
+    static const char* const kShown = "pickerShown";
+    if (property(kShown).toBool()) return;
+    setProperty(kShown, true);
+    FillProductList(0);
+    ShowFirstProduct();
+}
+
+QStringList TInsuListFm::names() const {
+    QStringList out;
+    for (int i = 0; i < InsuNameList->topLevelItemCount(); ++i) out << InsuNameList->topLevelItem(i)->text(0);
+    return out;
+}
+
+void TInsuListFm::FillProductList(int flag) {
+    const QSignalBlocker block(InsuNameList);
+    InsuNameList->clear();
+    shownFlag_ = flag;
+    Messages::guarded(this, [&] {
+        TEnQuery q(settings_.companyIndex);
+        q.RunSQL(QStringLiteral("select * from D_InsuName where Flag=? order by ID"), {flag});
+        for (; !q.Eof(); q.Next()) {
+            auto* item = new QTreeWidgetItem(InsuNameList, {q.AsString("InsuName"), QString()});
+            item->setToolTip(0, item->text(0));  // long names do not fit the narrow list
+        }
+    });
+}
+
+void TInsuListFm::ShowFirstProduct() {
+    if (InsuNameList->topLevelItemCount() == 0) return;
+    QTreeWidgetItem* first = InsuNameList->topLevelItem(0);
+    {
+        const QSignalBlocker block(InsuNameList);
+        InsuNameList->setCurrentItem(first);
+    }
+    const QString name = first->text(0);
+    GroupBox1->setTitle(name);
+    const QString designated = shownFlag_ == 0 ? settings_.firstMain : settings_.firstRider;
+    if (name != designated) return;
+    const QString dialogClass = shownFlag_ == 0 ? settings_.firstMainClass : settings_.firstRiderClass;
+    if (!EmbedProduct(dialogClass)) showMissing(name);
+}
+
+void TInsuListFm::rbPriClick() {
+    InsuNameList->headerItem()->setText(0, QStringLiteral("主险"));
+    FillProductList(0);
+    ShowFirstProduct();
+}
+
+void TInsuListFm::rbSecClick() {
+    InsuNameList->headerItem()->setText(0, QStringLiteral("附加险"));
+    FillProductList(1);
+    ShowFirstProduct();
+}
+
+void TInsuListFm::InsuNameListClick() {
+    QTreeWidgetItem* item = InsuNameList->currentItem();
+    if (!item) return;
+    const QString name = item->text(0);
+    GroupBox1->setTitle(name);
+    if (const Products::ProductDecl* decl = Products::FindByPickerName(settings_.companyIndex, name)) {
+        EmbedProduct(decl->dialogClass);
+    } else if (Products::Catalogue(settings_.companyIndex).isEmpty()) {
+        // This insurer's products are not in this build: say so rather than show nothing.
+        showMissing(name);
+    }
+    // A name without a dialog keeps the dialog that is shown.
+}
+
+bool TInsuListFm::EmbedProduct(const QString& dialogClass) {
+    if (CurrentProduct && CurrentProduct->dialogClass() == dialogClass) return true;
+    const Products::ProductDecl* decl = Products::FindByClass(settings_.companyIndex, dialogClass);
+    if (!decl) return false;
+    clearProduct();
+    CurrentProduct = new Products::ProductDialog(*decl, &basket_, InsuPanel);
+    InsuPanel->layout()->addWidget(CurrentProduct);
+    connect(CurrentProduct, &Products::ProductDialog::closePickerRequested, this, &QDialog::accept);
+    CurrentProduct->show();
+    return true;
+}
+
+void TInsuListFm::clearProduct() {
+    delete CurrentProduct;
+    CurrentProduct = nullptr;
+    delete missingNote_;
+    missingNote_ = nullptr;
+}
+
+void TInsuListFm::showMissing(const QString& name) {
+    clearProduct();
+    missingNote_ = new QLabel(QStringLiteral("“%1”的投保窗口不在此版本中，暂时不能添加。").arg(name), InsuPanel);
+    missingNote_->setObjectName("MissingNote");
+    missingNote_->setWordWrap(true);
+    missingNote_->setAlignment(Qt::AlignCenter);
+    InsuPanel->layout()->addWidget(missingNote_);
+}
+
+bool TInsuListFm::showsMissingNote() const { return missingNote_ != nullptr; }
+
+void ShowInsuListFm(int companyIndex, Basket& basket, QWidget* parent) {
+    if (PickerSettingsFor(companyIndex).companyIndex == 0) return;
+    TInsuListFm picker(companyIndex, basket, parent);
+    picker.exec();
+}
+
+void ShowtaikangInsuListFm(Basket& basket, QWidget* parent) { ShowInsuListFm(1, basket, parent); }
+void ShowtaipingInsuListFm(Basket& basket, QWidget* parent) { ShowInsuListFm(2, basket, parent); }
+void ShowpinganInsuListFm(Basket& basket, QWidget* parent) { ShowInsuListFm(3, basket, parent); }
+void ShowrenshouInsuListFm(Basket& basket, QWidget* parent) { ShowInsuListFm(4, basket, parent); }
+void ShowxinhuaInsuListFm(Basket& basket, QWidget* parent) { ShowInsuListFm(5, basket, parent); }

@@ -1,0 +1,80 @@
+#pragma once
+// The product picker "选择险种": the insurer's main policies or riders on the left, the
+// selected product's dialog embedded on the right. One class serves all five insurers.
+#include "app/parent_form.h"
+#include "wizard/insu_rec.h"
+
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QTreeWidget;
+
+namespace Products {
+class ProductDialog;
+}
+
+// What differs between the insurers' pickers.
+struct PickerSettings {
+    int companyIndex = 0;
+    QString className;       // TtaikangInsuListFm, ...
+    QString firstMain;       // designated first name of the main-policy list
+    QString firstMainClass;  // the dialog it embeds
+    QString firstRider;
+    QString firstRiderClass;
+};
+// Settings of CompanyIndex 1..5; companyIndex 0 for any other value.
+PickerSettings PickerSettingsFor(int companyIndex);
+
+class TInsuListFm : public TParentFm {
+    Q_OBJECT
+public:
+    TInsuListFm(int companyIndex, Basket& basket, QWidget* parent = nullptr);
+
+    void FillProductList(int flag);
+    void ShowFirstProduct();
+    // Embeds the dialog of a class unless it is the one shown; false when this build has no
+    // declaration for the class.
+    bool EmbedProduct(const QString& dialogClass);
+
+    void rbPriClick();
+    void rbSecClick();
+    void InsuNameListClick();
+
+    const PickerSettings& settings() const { return settings_; }
+    Products::ProductDialog* currentProduct() const { return CurrentProduct; }
+    QTreeWidget* list() const { return InsuNameList; }
+    QGroupBox* group() const { return GroupBox1; }
+    QRadioButton* mainButton() const { return rbPri; }
+    QRadioButton* riderButton() const { return rbSec; }
+    QStringList names() const;  // the rows of the list, in order
+    bool showsMissingNote() const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void clearProduct();
+    void showMissing(const QString& name);
+
+    PickerSettings settings_;
+    Basket& basket_;
+    int shownFlag_ = 0;
+    QRadioButton* rbPri = nullptr;
+    QRadioButton* rbSec = nullptr;
+    QTreeWidget* InsuNameList = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QWidget* InsuPanel = nullptr;
+    QLabel* missingNote_ = nullptr;
+    Products::ProductDialog* CurrentProduct = nullptr;
+};
+
+// Opens the picker of an insurer modally. A product dialog inside appends its lines to the
+// basket, sets ProductAdded and closes the picker.
+void ShowInsuListFm(int companyIndex, Basket& basket, QWidget* parent = nullptr);
+void ShowtaikangInsuListFm(Basket& basket, QWidget* parent = nullptr);
+void ShowtaipingInsuListFm(Basket& basket, QWidget* parent = nullptr);
+void ShowpinganInsuListFm(Basket& basket, QWidget* parent = nullptr);
+void ShowrenshouInsuListFm(Basket& basket, QWidget* parent = nullptr);
+void ShowxinhuaInsuListFm(Basket& basket, QWidget* parent = nullptr);

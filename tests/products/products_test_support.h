@@ -1,0 +1,42 @@
+#pragma once
+// Driving a product's dialog state the way a user does, for the product tests.
+#include "data/en_query.h"
+#include "products/catalogue.h"
+#include "products/product_session.h"
+
+#include <QString>
+#include <QVector>
+#include <gtest/gtest.h>
+#include <utility>
+
+using Inputs = QVector<std::pair<QString, QString>>;
+
+// A combo item by its text, an edit's text typed key by key, a check box by "true"/"false".
+inline void Enter(Products::ProductSession& s, const Inputs& inputs) {
+    using Products::ControlKind;
+    for (const auto& [name, value] : inputs) {
+        const Products::ControlDecl* c = s.decl().control(name);
+        ASSERT_NE(c, nullptr) << name.toStdString();
+        if (c->kind == ControlKind::Combo) {
+            const int i = s.state(name).items.indexOf(value);
+            ASSERT_GE(i, 0) << value.toStdString();
+            s.choose(name, i);
+        } else if (c->kind == ControlKind::Edit) {
+            s.replaceText(name, value);
+        } else {
+            s.toggle(name, value == "true");
+        }
+    }
+}
+
+inline const Products::ProductDecl& Taikang(const QString& pickerName) {
+    const Products::ProductDecl* d = Products::FindByPickerName(1, pickerName);
+    if (!d) throw std::logic_error(("no Taikang product " + pickerName).toStdString());
+    return *d;
+}
+
+// Sets one stored rate of the Taikang database (a row the sample data holds).
+inline void SetRate(const QString& update, const QVariantList& args) {
+    TEnQuery q(1);
+    EXPECT_EQ(q.ExecuteSQL(update, args), 1) << update.toStdString();
+}

@@ -1,0 +1,247 @@
+// The product picker and the generic product dialog as windows: lists, first names, embedding,
+// Enter and key handling, the payout link; screenshots on request (TOVANEL_SHOTS=<folder>).
+#include "app/appearance.h"
+#include "app/messages.h"
+#include "data/en_query.h"
+#include "data/globals.h"
+#include "products/catalogue.h"
+#include "products/product_dialog.h"
+#include "support/test_data.h"
+#include "wizard/picker/product_picker.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+using namespace Products;
+
+namespace {
+
+class PickerWindow : public DataTest {
+protected:
+    void SetUp() override {
+        CompanyIndex = 1;
+        InsuredAge = 30;
+        InsuredSex = "男";
+        ProductAdded = false;
+    }
+    static void setList(int company, const QStringList& main, const QStringList& riders) {
+        TEnQuery q(company);
+        q.ExecuteSQL("delete from D_InsuName");
+        for (const QString& n : main) q.ExecuteSQL("insert into D_InsuName(InsuName, Flag) values(?, 0)", {n});
+        for (const QString& n : riders) q.ExecuteSQL("insert into D_InsuName(InsuName, Flag) values(?, 1)", {n});
+    }
+    static void click(TInsuListFm& picker, const QString& name) {
+        const auto found = picker.list()->findItems(name, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << name.toStdString();
+        picker.list()->setCurrentItem(found.first());
+    }
+    Basket basket;
+};
+
+void key(QWidget* w, int k, const QString& text = QString()) {
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+}
+
+TEST_F(PickerWindow, OpensWithTheMainPoliciesAndTheFirstDesignatedDialog) {
+    setList(1, {"世纪泰康住院医疗", "重大疾病(分红型)"}, {"意外伤害保险", "免交保险费保险", "免交保险费特约"});
+    TInsuListFm picker(1, basket);
+    picker.show();
+    EXPECT_EQ(picker.windowTitle(), "选择险种");
+    EXPECT_EQ(picker.names(), QStringList({"世纪泰康住院医疗", "重大疾病(分红型)"}));
+    EXPECT_EQ(picker.list()->headerItem()->text(0), "主险");
+    EXPECT_EQ(picker.group()->title(), "世纪泰康住院医疗");
+    ASSERT_NE(picker.currentProduct(), nullptr);
+    EXPECT_EQ(picker.currentProduct()->dialogClass(), "TshijitaikangFm");
+
+    picker.riderButton()->click();
+    EXPECT_EQ(picker.names(), QStringList({"意外伤害保险", "免交保险费保险", "免交保险费特约"}));
+    EXPECT_EQ(picker.list()->headerItem()->text(0), "附加险");
+    EXPECT_EQ(picker.group()->title(), "意外伤害保险");
+    ASSERT_NE(picker.currentProduct(), nullptr);
+    EXPECT_EQ(picker.currentProduct()->dialogClass(), "TyiwaishanghaiFm");
+
+    picker.mainButton()->click();
+    EXPECT_EQ(picker.list()->headerItem()->text(0), "主险");
+    EXPECT_EQ(picker.currentProduct()->dialogClass(), "TshijitaikangFm");
+}
+
+TEST_F(PickerWindow, TheShownDialogIsNotRecreated) {
+    setList(1, {"世纪泰康住院医疗"}, {"意外伤害保险", "免交保险费保险", "免交保险费特约", "未知险种"});
+    TInsuListFm picker(1, basket);
+    picker.show();
+    picker.rbSecClick();
+    ProductDialog* first = picker.currentProduct();
+    auto* amount = qobject_cast<QLineEdit*>(first->control("edInsuAmount"));
+    amount->setText("5000");
+    picker.InsuNameListClick();  // the row already embedded
+    EXPECT_EQ(picker.currentProduct(), first);
+    EXPECT_EQ(amount->text(), "5000");
+
+    click(picker, "免交保险费保险");
+    ProductDialog* waiver = picker.currentProduct();
+    EXPECT_EQ(waiver->dialogClass(), "TmianjiaobaofeiFm");
+    click(picker, "免交保险费特约");  // another name of the same dialog
+    EXPECT_EQ(picker.currentProduct(), waiver);
+    EXPECT_EQ(picker.group()->title(), "免交保险费特约");
+
+    click(picker, "未知险种");  // no dialog for it: the shown one stays
+    EXPECT_EQ(picker.currentProduct(), waiver);
+    EXPECT_EQ(picker.group()->title(), "未知险种");
+    EXPECT_FALSE(picker.showsMissingNote());
+}
+
+TEST_F(PickerWindow, FirstRowThatIsNotTheDesignatedNameEmbedsNothing) {
+    setList(1, {"重大疾病(分红型)", "世纪泰康住院医疗"}, {});
+    TInsuListFm picker(1, basket);
+    picker.show();
+    EXPECT_EQ(picker.group()->title(), "重大疾病(分红型)");
+    EXPECT_EQ(picker.currentProduct(), nullptr);
+    picker.rbSecClick();  // no riders: the list is empty, nothing changes on the right
+    EXPECT_TRUE(picker.names().isEmpty());
+    EXPECT_EQ(picker.group()->title(), "重大疾病(分红型)");
+}
+
+TEST_F(PickerWindow, InsurersWithoutProductsInThisBuildSaySo) {
+    for (int company : {2, 3, 4, 5}) {
+        const PickerSettings settings = PickerSettingsFor(company);
+        setList(company, {settings.firstMain, "别的险种"}, {settings.firstRider});
+        CompanyIndex = company;
+        TInsuListFm picker(company, basket);
+        picker.show();
+        EXPECT_EQ(picker.group()->title(), settings.firstMain);
+        if (Catalogue(company).isEmpty()) {
+            EXPECT_TRUE(picker.showsMissingNote()) << company;
+            EXPECT_EQ(picker.currentProduct(), nullptr);
+            click(picker, "别的险种");
+            EXPECT_TRUE(picker.showsMissingNote());
+        }
+        picker.close();
+    }
+    EXPECT_TRUE(PickerSettingsFor(4).className == "TrenshouInsuListFm");
+}
+
+TEST_F(PickerWindow, OkAppendsAndClosesTheDialogsRefusalKeepsItOpen) {
+    setList(1, {"世纪泰康住院医疗"}, {"意外伤害保险"});
+    Messages::Recorder recorder;
+    {
+        TInsuListFm picker(1, basket);
+        picker.show();
+        picker.rbSecClick();
+        ProductDialog* dialog = picker.currentProduct();
+        dialog->okButton()->click();  // no sum insured
+        ASSERT_EQ(recorder.shown.size(), 1);
+        EXPECT_EQ(recorder.shown[0].title, "提示");
+        EXPECT_EQ(recorder.shown[0].text, "请输入保额！");
+        EXPECT_TRUE(picker.isVisible());
+        EXPECT_FALSE(ProductAdded);
+
+        auto* amount = qobject_cast<QLineEdit*>(dialog->control("edInsuAmount"));
+        amount->setFocus();
+        key(amount, Qt::Key_A, "a");  // discarded
+        for (QChar c : QString("20000")) key(amount, c.unicode(), QString(c));
+        EXPECT_EQ(amount->text(), "20000");
+        key(amount, Qt::Key_Return, "\r");  // Enter is OK
+        EXPECT_FALSE(picker.isVisible());
+        EXPECT_EQ(picker.result(), QDialog::Accepted);
+    }
+    ASSERT_EQ(basket.size(), 1);
+    EXPECT_EQ(basket[0].InsuName, "意外伤害保险");
+    EXPECT_EQ(basket[0].Fee, 20000.0 / 1000 * 2);
+    EXPECT_TRUE(ProductAdded);
+
+    ProductAdded = false;
+    TInsuListFm picker(1, basket);
+    picker.show();
+    picker.currentProduct()->closeButton()->click();
+    EXPECT_FALSE(picker.isVisible());
+    EXPECT_FALSE(ProductAdded);
+    EXPECT_EQ(basket.size(), 1);
+}
+
+TEST_F(PickerWindow, DialogControlsFollowTheSession) {
+    ProductDialog dialog(*FindByPickerName(1, "吉祥相伴定期保险"), &basket, 30, "男", 1);
+    auto* method = qobject_cast<QComboBox*>(dialog.control("cbPayMethod"));
+    auto* term = qobject_cast<QComboBox*>(dialog.control("cbPayTerm"));
+    method->setCurrentIndex(1);
+    emit method->activated(1);
+    EXPECT_EQ(term->currentIndex(), -1);
+    EXPECT_FALSE(term->isEnabled());
+    method->setCurrentIndex(0);
+    emit method->activated(0);
+    EXPECT_EQ(term->currentIndex(), 0);
+    EXPECT_TRUE(term->isEnabled());
+}
+
+TEST_F(PickerWindow, EnterAtFormLevelAndThePayoutLink) {
+    // The hospital grades: Enter works while a list has the focus.
+    ProductDialog grades(*FindByPickerName(1, "世纪泰康住院医疗"), &basket, 30, "男", 1);
+    key(grades.control("cbBase"), Qt::Key_Return, "\r");
+    ASSERT_EQ(basket.size(), 1);
+    EXPECT_EQ(basket[0].InsuName, "世纪泰康住院医疗");
+
+    // The free benefit: Enter reaches the form from its check box.
+    ProductDialog gift(*FindByPickerName(1, "生命关怀提前给付特约"), &basket, 30, "男", 1);
+    key(gift.control("cb1"), Qt::Key_Return, "\r");
+    ASSERT_EQ(basket.size(), 2);
+    EXPECT_EQ(basket[1].Amount, "赠送");
+
+    // 松鹤延年: hover turns the link red and underlined, a click shows the payout.
+    ProductDialog annuity(*FindByPickerName(1, "松鹤延年两全保险(分红型)"), &basket, 30, "男", 1);
+    auto* link = qobject_cast<QLabel*>(annuity.control("MonLab1"));
+    EXPECT_EQ(link->toolTip(), "此处不含应领红利，请详见利益演示表。");
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(link, &enter);
+    EXPECT_TRUE(link->styleSheet().contains("underline"));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(link, &leave);
+    EXPECT_FALSE(link->styleSheet().contains("underline"));
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(link, &release);
+    EXPECT_TRUE(qobject_cast<QLabel*>(annuity.control("MonLab"))->text().startsWith("--> "));
+}
+
+// Every Taikang dialog inside the picker, as a picture for looking at.
+TEST_F(PickerWindow, Screenshots) {
+    const QString folder = qEnvironmentVariable("TOVANEL_SHOTS");
+    if (folder.isEmpty()) GTEST_SKIP() << "set TOVANEL_SHOTS=<folder> to write the pictures";
+    QDir().mkpath(folder);
+    applyAppearance(*qApp);
+    for (const ProductDecl& decl : Catalogue(1)) {
+        InsuredAge = decl.dialogClass == "TshijizhixingBFm" ? 8 : 30;
+        TInsuListFm picker(1, basket);
+        picker.show();
+        TEnQuery q(1);
+        q.RunSQL("select Flag from D_InsuName where InsuName=?", {decl.pickerNames.first()});
+        if (!q.Eof() && q.AsInteger("Flag") == 1) {
+            picker.riderButton()->setChecked(true);
+            picker.rbSecClick();
+        }
+        click(picker, decl.pickerNames.first());
+        ASSERT_EQ(picker.currentProduct()->dialogClass(), decl.dialogClass);
+        if (decl.dialogClass == "TsongheyannianFm") {
+            auto* link = picker.currentProduct()->control("MonLab1");
+            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(link, &release);
+            QEvent enter(QEvent::Enter);
+            QApplication::sendEvent(link, &enter);
+        }
+        qApp->processEvents();
+        EXPECT_TRUE(picker.grab().save(folder + "/" + decl.dialogClass + ".png"));
+    }
+}
+
+}  // namespace
