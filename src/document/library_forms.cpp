@@ -35,6 +35,7 @@ QLineEdit* titleEdit(QWidget* parent) {
 QPlainTextEdit* memo(QWidget* parent) {
     auto* m = new QPlainTextEdit(parent);
     m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return m;
 }
 

@@ -76,15 +76,23 @@ bool ZipArchive::write(const QString& name, const QByteArray& data) {
         fail(name);
         return false;
     }
-    const zip_int64_t index =
-        zip_file_add(archive_, name.toUtf8().constData(), s, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+    // A replaced entry keeps the original's compression settings, whatever is asked for;
+    // an entry deleted and added anew takes the level set below.
+    const QByteArray n = name.toUtf8();
+    const zip_int64_t old = zip_name_locate(archive_, n.constData(), 0);
+    if (old >= 0 && zip_delete(archive_, zip_uint64_t(old)) != 0) {
+        zip_source_free(s);
+        fail(name);
+        return false;
+    }
+    const zip_int64_t index = zip_file_add(archive_, n.constData(), s, ZIP_FL_ENC_UTF_8);
     if (index < 0) {
         zip_source_free(s);
         fail(name);
         return false;
     }
-    // Level 6: the documents are small; the best level costs time and saves next to nothing.
-    zip_set_file_compression(archive_, zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
+    // The fastest level: WordprocessingML shrinks nearly as well, at a fraction of the time.
+    zip_set_file_compression(archive_, zip_uint64_t(index), ZIP_CM_DEFLATE, 1);
     zip_file_set_mtime(archive_, zip_uint64_t(index), kEntryTime, 0);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "document/style_chooser.h"
 #include "document/text_library.h"
 #include "plan_styles.h"
+#include "style_preview.h"
 #include "template_docx.h"
 #include "support/test_data.h"
 
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -216,6 +218,11 @@ TEST_F(Library, StyleChooserReturnsTheFocusedStyle) {
     EXPECT_EQ(form.windowTitle(), "选择建议书风格");
     ASSERT_EQ(form.TreeList1->topLevelItemCount(), 16);
     EXPECT_TRUE(form.Image1->text().contains("风格一.jpg"));  // no picture: the box says so
+    ASSERT_TRUE(StylePreview::make(PlanStyles::builtIn()[0]).save(data.appPath() + "image/风格一.jpg"));
+    TfenggeFm withPicture;
+    grab(withPicture, "fenggeFm");
+    EXPECT_FALSE(withPicture.Image1->pixmap().isNull());
+
     form.TreeList1->setCurrentItem(form.TreeList1->topLevelItem(15));
     form.confirm();
     EXPECT_EQ(form.StyleName, "风格十六");
@@ -282,4 +289,45 @@ TEST_F(Library, PreviewWindowWritesANewDocumentAndOpensIt) {
     EXPECT_TRUE(messages.lastText().contains("tk风格四.docx"));
     EXPECT_EQ(QDir(out.filePath("计划书")).entryList(QDir::Files).size(), 3);
     TPrintFm::outputFolderOverride().clear();
+}
+
+// tovanel-cli document: the same builder, driven by a plan file.
+TEST_F(Library, CliWritesTheDocumentOrSaysWhyNot) {
+    QDir().mkpath(data.appPath() + "Report");
+    {
+        QFile f(data.appPath() + "Report/rs风格十六.docx");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(TemplateDocx::make(PlanStyles::builtIn()[15], PlanStyles::insurers()[3]));
+    }
+    const QString planPath = data.appPath() + "plan.json";
+    auto run = [&](const QString& styleCode, QString* err) {
+        QFile plan(planPath);
+        plan.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        plan.write(QStringLiteral("{\"company\": 4, \"header\": {\"HoldName\": \"李女士\", \"StyleCode\": \"%1\", "
+                                  "\"TotalFeeText\": \"1500\", \"MonthFeeText\": \"125.00\"}, "
+                                  "\"basket\": [{\"InsuName\": \"鸿泰\", \"Amount\": \"10份\", \"Fee\": 1500, "
+                                  "\"Benefit\": \"<li>满期领取</li>\"}], \"user\": \"agent9\", \"date\": \"2004-03-09\"}")
+                       .arg(styleCode)
+                       .toUtf8());
+        plan.close();
+        QProcess cli;
+        cli.start(TOVANEL_CLI, {"document", "--plan", planPath, "--out", data.appPath() + "out.docx", "--data",
+                                data.appPath()});
+        cli.waitForFinished(30000);
+        *err = QString::fromUtf8(cli.readAllStandardError());
+        return cli.exitCode();
+    };
+    QString err;
+    ASSERT_EQ(run("风格十六", &err), 0) << err.toStdString();  // the company's prefix is added
+    QFile out(data.appPath() + "out.docx");
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    DocxReader doc(out.readAll());
+    EXPECT_EQ(doc.bookmarkText("book15"), "agent9");
+    EXPECT_EQ(doc.bookmarkText("book18"), "2004年03月09日");
+    EXPECT_EQ(DocxReader::cells(doc.tableAt("book12")).size(), 3);
+
+    EXPECT_NE(run("rs风格二", &err), 0);
+    EXPECT_TRUE(err.contains("rs风格二.docx")) << err.toStdString();
+    EXPECT_EQ(err.count('\n'), 1);
+    EXPECT_NE(run("tk风格十六", &err), 0);  // another insurer's style
 }

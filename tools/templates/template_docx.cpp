@@ -513,7 +513,7 @@ public:
                             "</w:pPrDefault></w:docDefaults>")
                      .arg(s_.ink);
         x += QStringLiteral("<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/>"
-                            "<w:qFormat/><w:pPr><w:widowControl w:val=\"0\"/><w:jc w:val=\"both\"/></w:pPr></w:style>");
+                            "<w:qFormat/><w:pPr><w:widowControl w:val=\"0\"/></w:pPr></w:style>");
         x += QStringLiteral("<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/>"
                             "<w:basedOn w:val=\"Normal\"/><w:next w:val=\"PlanBody\"/><w:qFormat/><w:pPr><w:keepNext/>"
                             "<w:spacing w:before=\"360\" w:after=\"180\" w:line=\"300\" w:lineRule=\"auto\"/><w:outlineLvl w:val=\"0\"/></w:pPr>"
@@ -521,7 +521,7 @@ public:
                  .arg(esc(s_.headingFont), s_.primary);
         x += QStringLiteral("<w:style w:type=\"paragraph\" w:customStyle=\"1\" w:styleId=\"PlanBody\"><w:name w:val=\"Plan Body\"/>"
                             "<w:basedOn w:val=\"Normal\"/><w:qFormat/><w:pPr><w:spacing w:after=\"120\" w:line=\"360\" w:lineRule=\"auto\"/>"
-                            "<w:ind w:firstLine=\"420\"/></w:pPr></w:style>");
+                            "<w:ind w:firstLine=\"420\"/><w:jc w:val=\"both\"/></w:pPr></w:style>");
         x += QStringLiteral("<w:style w:type=\"table\" w:default=\"1\" w:styleId=\"TableNormal\"><w:name w:val=\"Normal Table\"/>"
                             "<w:uiPriority w:val=\"99\"/><w:semiHidden/><w:unhideWhenUsed/><w:tblPr><w:tblInd w:w=\"0\" w:type=\"dxa\"/>"
                             "<w:tblCellMar><w:top w:w=\"0\" w:type=\"dxa\"/><w:left w:w=\"108\" w:type=\"dxa\"/>"
@@ -531,10 +531,11 @@ public:
         borders += line("insideH", "single", 4, 0, s_.accent) + line("insideV", "single", 4, 0, s_.accent);
         x += QStringLiteral("<w:style w:type=\"table\" w:customStyle=\"1\" w:styleId=\"PlanTable\"><w:name w:val=\"Plan Table\"/>"
                             "<w:basedOn w:val=\"TableNormal\"/><w:uiPriority w:val=\"59\"/><w:pPr><w:spacing w:before=\"40\" "
-                            "w:after=\"40\" w:line=\"276\" w:lineRule=\"auto\"/><w:jc w:val=\"left\"/></w:pPr><w:tblPr><w:tblBorders>") +
+                            "w:after=\"40\" w:line=\"276\" w:lineRule=\"auto\"/><w:jc w:val=\"left\"/></w:pPr>"
+                            "<w:rPr><w:sz w:val=\"19\"/><w:szCs w:val=\"19\"/></w:rPr><w:tblPr><w:tblBorders>") +
              borders +
-             QStringLiteral("</w:tblBorders><w:tblCellMar><w:top w:w=\"40\" w:type=\"dxa\"/><w:left w:w=\"100\" w:type=\"dxa\"/>"
-                            "<w:bottom w:w=\"40\" w:type=\"dxa\"/><w:right w:w=\"100\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr>"
+             QStringLiteral("</w:tblBorders><w:tblCellMar><w:top w:w=\"40\" w:type=\"dxa\"/><w:left w:w=\"60\" w:type=\"dxa\"/>"
+                            "<w:bottom w:w=\"40\" w:type=\"dxa\"/><w:right w:w=\"60\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr>"
                             "<w:tblStylePr w:type=\"firstRow\"><w:rPr><w:b/></w:rPr><w:tcPr><w:shd w:val=\"clear\" w:color=\"auto\" "
                             "w:fill=\"%1\"/></w:tcPr></w:tblStylePr></w:style>")
                  .arg(s_.tint);
