@@ -1,0 +1,43 @@
+// tovanel-cli document --plan PLAN.json --out FILE.docx [--data DIR]: the proposal, built by
+// the same code as the preview window's "确定", written to FILE.docx.
+#include "cli/commands.h"
+#include "data/globals.h"
+#include "document/plan_document.h"
+#include "wizard/plan_storage_json.h"
+
+#include <QSaveFile>
+
+namespace {
+const char* const kPrefixes[] = {"tk", "tp", "pa", "rs", "xh"};  // by CompanyIndex 1..5
+}
+
+int runDocument(const QStringList& args) {
+    const QString planPath = Cli::option(args, "--plan");
+    const QString outPath = Cli::option(args, "--out");
+    if (planPath.isEmpty() || outPath.isEmpty()) return Cli::fail("document needs --plan PLAN.json and --out FILE.docx");
+    PlanFile plan;
+    QString error;
+    if (!PlanJson::readFile(planPath, plan, &error)) return Cli::fail(error);
+
+    // The style code names the insurer's template: a bare style name takes the company's
+    // prefix, a prefixed one must be the company's.
+    const QString prefix = QString::fromLatin1(kPrefixes[plan.company - 1]);
+    QString& code = plan.header.StyleCode;
+    code = code.trimmed();
+    if (code.isEmpty()) return Cli::fail("\"header\".\"StyleCode\" is empty");
+    bool prefixed = false;
+    for (const char* p : kPrefixes) prefixed = prefixed || code.startsWith(QLatin1String(p));
+    if (!prefixed) code = prefix + code;
+    else if (!code.startsWith(prefix))
+        return Cli::fail(QStringLiteral("style code %1 is not company %2's (%3)").arg(code).arg(plan.company).arg(prefix));
+
+    if (!Cli::openData(args)) return 1;
+    const PlanDocumentInput input{plan.header, plan.basket, plan.user,
+                                  plan.date.isValid() ? plan.date : QDate::currentDate()};
+    const PlanBuildResult built = MakeWordPlan(PlanTemplatePath(AppPath, code), input);
+    if (!built.ok()) return Cli::fail(built.error);
+    QSaveFile out(outPath);
+    if (!out.open(QIODevice::WriteOnly) || out.write(built.docx) != built.docx.size() || !out.commit())
+        return Cli::fail(QStringLiteral("cannot write %1: %2").arg(outPath, out.errorString()));
+    return 0;
+}
