@@ -71,13 +71,13 @@ QString TwoDecimals(double value) {
 QString FormatText(const QString& templ, const QVector<FormatArg>& args) {
     QString out;
     int next = 0;
-    auto take = [&](FormatArg::Kind kind, const char* spec) -> const FormatArg& {
+    auto take = [&](FormatArg::Kind kind, const char* directive) -> const FormatArg& {
         if (next >= args.size())
-            throw std::invalid_argument(std::string("missing argument for ") + spec + " in " +
+            throw std::invalid_argument(std::string("missing argument for ") + directive + " in " +
                                         templ.toStdString());
         const FormatArg& a = args[next++];
         if (a.kind != kind)
-            throw std::invalid_argument(std::string("wrong argument kind for ") + spec + " in " +
+            throw std::invalid_argument(std::string("wrong argument kind for ") + directive + " in " +
                                         templ.toStdString());
         return a;
     };

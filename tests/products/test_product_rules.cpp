@@ -23,7 +23,8 @@ TEST(KeyRules, ComposeTheStoredKeys) {
     const KeyCase cases[] = {
         // K1: years before the split, ages after; any mode but 年交 is 趸交.
         {KeyRule::K1, {"年交", 0, "10年", "终身"}, "10年年交"},
-        {KeyRule::K1, {"年交", 1, "15年", "终身"}, "15年年交"},
+        {KeyRule::K1, {"年交", 2, "20年", "终身"}, "20年年交"},
+        {KeyRule::K1, {"年交", 3, "到55岁", "终身"}, "年交到55岁"},
         {KeyRule::K1, {"年交", 4, "到60岁", "终身"}, "年交到60岁"},
         {KeyRule::K1, {"趸交", -1, "", "终身"}, "趸交"},
         {KeyRule::K1, {"年交", 2, "到55岁", "终身"}, "年交到55岁", split2},
