@@ -1,22 +1,75 @@
 #pragma once
-// Pieces every calculator window shares: the numeric key filter, message and focus handling,
-// and the Show procedure's create-show-free round.
+// Pieces every calculator window shares: the base that fills the defaults on first show,
+// captioned fields on a grid, the "计算"/"关闭" row, the numeric key filter, message and focus
+// handling, and the Show procedure's create-show-free round.
+#include "app/parent_form.h"
 #include "calculators/calc_sheets.h"
 
 #include <QApplication>
+#include <initializer_list>
 
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGridLayout;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 
+// A calculator window: FormShow puts the defaults in when the window is first shown.
+class TCalcFm : public TParentFm {
+    Q_OBJECT
+public:
+    using TParentFm::TParentFm;
+    virtual void FormShow() = 0;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    bool shown_ = false;
+};
+
 namespace CalcUi {
 // Digits, the point and Backspace pass; every other character is dropped without a sound.
 void installNumberFilter(QLineEdit* edit);
+void installNumberFilter(std::initializer_list<QLineEdit*> edits);
 // Shows the problem ("提示" prompt or "错误" box); the named field then takes the focus,
 // with its text selected when selectText.
 void showProblem(QWidget* form, const CalcProblem& problem, bool selectText);
+// Puts the result into its field, or shows the problem and leaves the field; false on a problem.
+bool showOutcome(QWidget* form, const CalcOutcome& out, QLineEdit* resultField, bool selectText);
 // Buttons of the calculators do not react to Enter pressed in a field.
 void plainButton(QPushButton* button);
+// Tab goes through the widgets in the order given.
+void tabChain(std::initializer_list<QWidget*> order);
+
+// The grid that fills a small calculator window.
+QGridLayout* windowGrid(QWidget* content, int verticalSpacing);
+
+// "计算" and "关闭" side by side in the middle of the row; "关闭" closes the window.
+QHBoxLayout* buttonRow(TParentFm* form, QPushButton*& calc, QPushButton*& close, const char* calcName = "Bcalc",
+                       const char* closeName = "Bclose");
+
+// Fields on a grid: captions right-aligned in column 0, the controls in column 1, all of them
+// children of parent.
+class FieldGrid {
+public:
+    FieldGrid(QGridLayout* grid, QWidget* parent) : grid_(grid), parent_(parent) {}
+
+    QLabel* caption(int row, const QString& text) const;
+    QLineEdit* edit(int row, const char* name) const;
+    QLineEdit* edit(int row, const QString& caption, const char* name) const;
+    QComboBox* combo(int row, const QString& caption, const char* name, const QStringList& items = {}) const;
+    QDateEdit* date(int row, const QString& caption, const char* name) const;
+    // "扣除利息税", ticked.
+    QCheckBox* taxCheck(int row) const;
+
+private:
+    QGridLayout* grid_;
+    QWidget* parent_;
+};
 
 // Creates the form into its global variable unless one exists, runs it modally, frees it.
 template <class Form>

@@ -1,12 +1,12 @@
 #pragma once
 // "教育储蓄计算器": tax-free monthly education savings over one, three or six years.
-#include "app/parent_form.h"
+#include "calculators/calc_widgets.h"
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-class TEduCalcFm : public TParentFm {
+class TEduCalcFm : public TCalcFm {
     Q_OBJECT
 public:
     explicit TEduCalcFm(QWidget* parent = nullptr);
@@ -19,15 +19,9 @@ public:
     QPushButton* Bcalc = nullptr;
     QPushButton* Bclose = nullptr;
 
-    void FormShow();
+    void FormShow() override;
     void CtermChange();
     void BcalcClick();
-
-protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    bool shown_ = false;
 };
 
 extern TEduCalcFm* EduCalcFm;

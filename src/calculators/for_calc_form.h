@@ -1,6 +1,6 @@
 #pragma once
 // "外汇存款计算器": maturity total of a foreign-currency deposit, the rate from the bank's table.
-#include "app/parent_form.h"
+#include "calculators/calc_widgets.h"
 
 class QCheckBox;
 class QComboBox;
@@ -8,7 +8,7 @@ class QDateEdit;
 class QLineEdit;
 class QPushButton;
 
-class TForCalcFm : public TParentFm {
+class TForCalcFm : public TCalcFm {
     Q_OBJECT
 public:
     explicit TForCalcFm(QWidget* parent = nullptr);
@@ -25,18 +25,14 @@ public:
     QPushButton* Bcalc = nullptr;
     QPushButton* Bclose = nullptr;
 
-    void FormShow();
+    void FormShow() override;
     void FlatComboBox3Change();
     void FlatComboBox4Change();
     void CtermChange();
     void BcalcClick();
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     void fillRate();
-    bool shown_ = false;
 };
 
 extern TForCalcFm* ForCalcFm;

@@ -23,7 +23,7 @@ const QString kComputed = QStringLiteral("计算值");
 
 }  // namespace
 
-TLoanCalcFm::TLoanCalcFm(QWidget* parent) : TParentFm(QStringLiteral("贷款计算器"), 420, 520, parent) {
+TLoanCalcFm::TLoanCalcFm(QWidget* parent) : TCalcFm(QStringLiteral("贷款计算器"), 420, 520, parent) {
     setObjectName("LoanCalcFm");
     QWidget* c = content();
     auto* outer = new QVBoxLayout(c);
@@ -47,46 +47,17 @@ TLoanCalcFm::TLoanCalcFm(QWidget* parent) : TParentFm(QStringLiteral("贷款计�
     auto* grid = new QGridLayout(info);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(6);
-    const auto label = [&](int r, const QString& text) {
-        auto* l = new QLabel(text, info);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(l, r, 0);
-    };
-    const auto edit = [&](int r, const QString& text, const char* name) {
-        label(r, text);
-        auto* e = new QLineEdit(info);
-        e->setObjectName(name);
-        grid->addWidget(e, r, 1);
-        return e;
-    };
-    edLoanSum = edit(0, QStringLiteral("贷款总额："), "edLoanSum");
-    edRate = edit(1, QStringLiteral("年利率(%)："), "edRate");
-    EdTerm = edit(2, QStringLiteral("贷款期限："), "EdTerm");
+    const CalcUi::FieldGrid fields(grid, info);
+    edLoanSum = fields.edit(0, QStringLiteral("贷款总额："), "edLoanSum");
+    edRate = fields.edit(1, QStringLiteral("年利率(%)："), "edRate");
+    EdTerm = fields.edit(2, QStringLiteral("贷款期限："), "EdTerm");
     grid->addWidget(new QLabel(QStringLiteral("月"), info), 2, 2);
-    label(3, QStringLiteral("偿还频率："));
-    cbPayRate = new QComboBox(info);
-    cbPayRate->setObjectName("cbPayRate");
-    cbPayRate->addItems(LoanFrequencyItems());
-    grid->addWidget(cbPayRate, 3, 1);
-    EdPaySum = edit(4, QStringLiteral("每期还款额："), "EdPaySum");
+    cbPayRate = fields.combo(3, QStringLiteral("偿还频率："), "cbPayRate", LoanFrequencyItems());
+    EdPaySum = fields.edit(4, QStringLiteral("每期还款额："), "EdPaySum");
     grid->setColumnStretch(1, 1);
     grid->setColumnMinimumWidth(2, 16);
     outer->addWidget(info);
-
-    auto* buttons = new QHBoxLayout;
-    Bcalc = new QPushButton(QStringLiteral("计算"), c);
-    Bcalc->setObjectName("Bcalc");
-    Bclose = new QPushButton(QStringLiteral("关闭"), c);
-    Bclose->setObjectName("Bclose");
-    buttons->addStretch();
-    for (QPushButton* b : {Bcalc, Bclose}) {
-        CalcUi::plainButton(b);
-        b->setFixedWidth(75);
-        buttons->addWidget(b);
-        buttons->addSpacing(12);
-    }
-    buttons->addStretch();
-    outer->addLayout(buttons);
+    outer->addLayout(CalcUi::buttonRow(this, Bcalc, Bclose));
 
     scheduleTable = new QTableWidget(0, 5, c);
     scheduleTable->setObjectName("scheduleTable");
@@ -101,15 +72,8 @@ TLoanCalcFm::TLoanCalcFm(QWidget* parent) : TParentFm(QStringLiteral("贷款计�
     scheduleTable->setFocusPolicy(Qt::NoFocus);
     outer->addWidget(scheduleTable, 1);
 
-    setTabOrder(RadioButton1, RadioButton2);
-    setTabOrder(RadioButton2, RadioButton3);
-    setTabOrder(RadioButton3, edLoanSum);
-    setTabOrder(edLoanSum, edRate);
-    setTabOrder(edRate, EdTerm);
-    setTabOrder(EdTerm, cbPayRate);
-    setTabOrder(cbPayRate, EdPaySum);
-    setTabOrder(EdPaySum, Bcalc);
-    setTabOrder(Bcalc, Bclose);
+    CalcUi::tabChain({RadioButton1, RadioButton2, RadioButton3, edLoanSum, edRate, EdTerm, cbPayRate, EdPaySum, Bcalc,
+                      Bclose});
 
     for (QLineEdit* e : {edLoanSum, edRate, EdTerm, EdPaySum}) {
         CalcUi::installNumberFilter(e);
@@ -121,19 +85,10 @@ TLoanCalcFm::TLoanCalcFm(QWidget* parent) : TParentFm(QStringLiteral("贷款计�
     connect(RadioButton3, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton3Click(); });
     connect(cbPayRate, &QComboBox::currentIndexChanged, this, &TLoanCalcFm::cbPayRateChange);
     connect(Bcalc, &QPushButton::clicked, this, &TLoanCalcFm::BcalcClick);
-    connect(Bclose, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TLoanCalcFm::~TLoanCalcFm() {
     if (LoanCalcFm == this) LoanCalcFm = nullptr;
-}
-
-void TLoanCalcFm::showEvent(QShowEvent* e) {
-    TParentFm::showEvent(e);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
 }
 
 bool TLoanCalcFm::eventFilter(QObject* watched, QEvent* event) {
@@ -146,7 +101,7 @@ bool TLoanCalcFm::eventFilter(QObject* watched, QEvent* event) {
         if (enter) return true;  // Enter neither clears the result nor reaches the field
         if (character) clearResult();
     }
-    return TParentFm::eventFilter(watched, event);
+    return TCalcFm::eventFilter(watched, event);
 }
 
 QLineEdit* TLoanCalcFm::computedField() const {
@@ -196,12 +151,7 @@ void TLoanCalcFm::cbPayRateChange() { clearResult(); }
 void TLoanCalcFm::BcalcClick() {
     const LoanOutcome out = LoanSheet(SolveFor, edLoanSum->text(), edRate->text(), EdTerm->text(),
                                       cbPayRate->currentIndex(), EdPaySum->text());
-    if (!out.ok()) {
-        CalcUi::showProblem(this, *out.problem, false);
-        return;
-    }
-    computedField()->setText(out.result);
-    fillSchedule(out.schedule);
+    if (CalcUi::showOutcome(this, out, computedField(), false)) fillSchedule(out.schedule);
 }
 
 void TLoanCalcFm::fillSchedule(const std::vector<LoanScheduleRow>& rows) {

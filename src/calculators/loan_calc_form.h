@@ -1,8 +1,7 @@
 #pragma once
 // "贷款计算器": one of loan total, payment per period or annual rate from the other two,
 // with the repayment schedule of the computed loan.
-#include "app/parent_form.h"
-#include "calculators/calc_sheets.h"
+#include "calculators/calc_widgets.h"
 
 class QComboBox;
 class QLineEdit;
@@ -10,7 +9,7 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 
-class TLoanCalcFm : public TParentFm {
+class TLoanCalcFm : public TCalcFm {
     Q_OBJECT
 public:
     explicit TLoanCalcFm(QWidget* parent = nullptr);
@@ -30,7 +29,7 @@ public:
 
     LoanSolve SolveFor = LoanSolve::Payment;
 
-    void FormShow();
+    void FormShow() override;
     void RadioButton1Click();
     void RadioButton2Click();
     void RadioButton3Click();
@@ -40,14 +39,12 @@ public:
     QLineEdit* computedField() const;
 
 protected:
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void chooseSolve(LoanSolve solve);
     void clearResult();
     void fillSchedule(const std::vector<LoanScheduleRow>& rows);
-    bool shown_ = false;
 };
 
 extern TLoanCalcFm* LoanCalcFm;

@@ -22,7 +22,7 @@ namespace {
 const QString kResultMark = QStringLiteral("计算得出");
 }
 
-TSavingCalcFm::TSavingCalcFm(QWidget* parent) : TParentFm(QStringLiteral("存款计算器"), 400, 330, parent) {
+TSavingCalcFm::TSavingCalcFm(QWidget* parent) : TCalcFm(QStringLiteral("存款计算器"), 400, 330, parent) {
     setObjectName("SavingCalcFm");
     QWidget* c = content();
     auto* outer = new QVBoxLayout(c);
@@ -30,23 +30,21 @@ TSavingCalcFm::TSavingCalcFm(QWidget* parent) : TParentFm(QStringLiteral("存款
     outer->setSpacing(8);
 
     auto* panels = new QHBoxLayout;
+    const auto choice = [](QGroupBox* box, const QString& text, const char* name) {
+        auto* r = new QRadioButton(text, box);
+        r->setObjectName(name);
+        box->layout()->addWidget(r);
+        return r;
+    };
     auto* kindBox = new QGroupBox(QStringLiteral("存款方式"), c);
-    auto* kindCol = new QVBoxLayout(kindBox);
-    Rzz = new QRadioButton(QStringLiteral("整存整取"), kindBox);
-    Rzz->setObjectName("Rzz");
-    Rlz = new QRadioButton(QStringLiteral("零存整取"), kindBox);
-    Rlz->setObjectName("Rlz");
-    kindCol->addWidget(Rzz);
-    kindCol->addWidget(Rlz);
+    new QVBoxLayout(kindBox);
+    Rzz = choice(kindBox, QStringLiteral("整存整取"), "Rzz");
+    Rlz = choice(kindBox, QStringLiteral("零存整取"), "Rlz");
     Rzz->setChecked(true);
     auto* solveBox = new QGroupBox(QStringLiteral("计算选项"), c);
-    auto* solveCol = new QVBoxLayout(solveBox);
-    Rend = new QRadioButton(QStringLiteral("计算到期本息总额"), solveBox);
-    Rend->setObjectName("Rend");
-    Ropen = new QRadioButton(QStringLiteral("计算初期存入金额"), solveBox);
-    Ropen->setObjectName("Ropen");
-    solveCol->addWidget(Rend);
-    solveCol->addWidget(Ropen);
+    new QVBoxLayout(solveBox);
+    Rend = choice(solveBox, QStringLiteral("计算到期本息总额"), "Rend");
+    Ropen = choice(solveBox, QStringLiteral("计算初期存入金额"), "Ropen");
     Rend->setChecked(true);
     panels->addWidget(kindBox, 2);
     panels->addWidget(solveBox, 3);
@@ -55,67 +53,23 @@ TSavingCalcFm::TSavingCalcFm(QWidget* parent) : TParentFm(QStringLiteral("存款
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(6);
-    const auto label = [&](int r, const QString& text) {
-        auto* l = new QLabel(text, c);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(l, r, 0);
-        return l;
-    };
-    label(0, QStringLiteral("初始存入日期："));
-    etDate = new QDateEdit(c);
-    etDate->setObjectName("etDate");
-    etDate->setCalendarPopup(true);
-    etDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    grid->addWidget(etDate, 0, 1);
-    label(1, QStringLiteral("存款期限："));
-    Cterm = new QComboBox(c);
-    Cterm->setObjectName("Cterm");
-    grid->addWidget(Cterm, 1, 1);
-    const auto edit = [&](int r, const char* name) {
-        auto* e = new QLineEdit(c);
-        e->setObjectName(name);
-        grid->addWidget(e, r, 1);
-        return e;
-    };
-    label(2, QStringLiteral("年利率(%)："));
-    Erate = edit(2, "Erate");
-    Lopen = label(3, QStringLiteral("初期存入金额："));
+    const CalcUi::FieldGrid fields(grid, c);
+    etDate = fields.date(0, QStringLiteral("初始存入日期："), "etDate");
+    Cterm = fields.combo(1, QStringLiteral("存款期限："), "Cterm");
+    Erate = fields.edit(2, QStringLiteral("年利率(%)："), "Erate");
+    Lopen = fields.caption(3, QStringLiteral("初期存入金额："));
     Lopen->setObjectName("Lopen");
-    Eopen = edit(3, "Eopen");
-    label(4, QStringLiteral("到期本息总额："));
-    Eend = edit(4, "Eend");
-    CBtax = new QCheckBox(QStringLiteral("扣除利息税"), c);
-    CBtax->setObjectName("CBtax");
-    CBtax->setChecked(true);
-    grid->addWidget(CBtax, 5, 1);
+    Eopen = fields.edit(3, "Eopen");
+    Eend = fields.edit(4, QStringLiteral("到期本息总额："), "Eend");
+    CBtax = fields.taxCheck(5);
     grid->setColumnStretch(1, 1);
     grid->setColumnMinimumWidth(2, 40);
     outer->addLayout(grid);
 
-    auto* buttons = new QHBoxLayout;
-    Bcalc = new QPushButton(QStringLiteral("计算"), c);
-    Bcalc->setObjectName("Bcalc");
-    Bclose = new QPushButton(QStringLiteral("关闭"), c);
-    Bclose->setObjectName("Bclose");
-    buttons->addStretch();
-    for (QPushButton* b : {Bcalc, Bclose}) {
-        CalcUi::plainButton(b);
-        b->setFixedWidth(75);
-        buttons->addWidget(b);
-        buttons->addSpacing(12);
-    }
-    buttons->addStretch();
-    outer->addLayout(buttons);
+    outer->addLayout(CalcUi::buttonRow(this, Bcalc, Bclose));
 
-    setTabOrder(etDate, Cterm);
-    setTabOrder(Cterm, Erate);
-    setTabOrder(Erate, Eopen);
-    setTabOrder(Eopen, Eend);
-    setTabOrder(Eend, CBtax);
-    setTabOrder(CBtax, Bcalc);
-    setTabOrder(Bcalc, Bclose);
-
-    for (QLineEdit* e : {Erate, Eopen, Eend}) CalcUi::installNumberFilter(e);
+    CalcUi::tabChain({etDate, Cterm, Erate, Eopen, Eend, CBtax, Bcalc, Bclose});
+    CalcUi::installNumberFilter({Erate, Eopen, Eend});
     connect(Rzz, &QRadioButton::toggled, this, [this](bool on) { if (on) RzzClick(); });
     connect(Rlz, &QRadioButton::toggled, this, [this](bool on) { if (on) RlzClick(); });
     connect(Rend, &QRadioButton::toggled, this, [this](bool on) { if (on) RendClick(); });
@@ -126,19 +80,10 @@ TSavingCalcFm::TSavingCalcFm(QWidget* parent) : TParentFm(QStringLiteral("存款
     connect(Eend, &QLineEdit::textChanged, this, &TSavingCalcFm::EendChange);
     connect(CBtax, &QCheckBox::clicked, this, &TSavingCalcFm::CBtaxClick);
     connect(Bcalc, &QPushButton::clicked, this, &TSavingCalcFm::BcalcClick);
-    connect(Bclose, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TSavingCalcFm::~TSavingCalcFm() {
     if (SavingCalcFm == this) SavingCalcFm = nullptr;
-}
-
-void TSavingCalcFm::showEvent(QShowEvent* e) {
-    TParentFm::showEvent(e);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
 }
 
 QLineEdit* TSavingCalcFm::resultField() const { return SolveFor == SavingSolve::Total ? Eend : Eopen; }
@@ -217,11 +162,7 @@ void TSavingCalcFm::BcalcClick() {
     in.start = etDate->date();
     in.deductTax = CBtax->isChecked();
     const CalcOutcome out = SavingSheet(in);
-    if (!out.ok()) {
-        CalcUi::showProblem(this, *out.problem, true);
-        return;
-    }
-    resultField()->setText(out.result);
+    CalcUi::showOutcome(this, out, resultField(), true);
 }
 
 void ShowSavingCalcFm() { CalcUi::showModalForm(SavingCalcFm); }

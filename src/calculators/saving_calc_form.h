@@ -1,8 +1,7 @@
 #pragma once
 // "存款计算器": lump-sum and instalment deposits, forwards (maturity total) or backwards
 // (the amount to deposit for a wanted total).
-#include "app/parent_form.h"
-#include "calculators/calc_sheets.h"
+#include "calculators/calc_widgets.h"
 
 class QCheckBox;
 class QComboBox;
@@ -12,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class TSavingCalcFm : public TParentFm {
+class TSavingCalcFm : public TCalcFm {
     Q_OBJECT
 public:
     explicit TSavingCalcFm(QWidget* parent = nullptr);
@@ -36,7 +35,7 @@ public:
     SavingSolve SolveFor = SavingSolve::Total;
     int TermCode = 1;
 
-    void FormShow();
+    void FormShow() override;
     void RzzClick();
     void RlzClick();
     void RendClick();
@@ -50,14 +49,10 @@ public:
 
     QLineEdit* resultField() const;
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     void applyKind(DepositKind kind);
     void applySolve(SavingSolve solve);
     void markResult();
-    bool shown_ = false;
 };
 
 extern TSavingCalcFm* SavingCalcFm;

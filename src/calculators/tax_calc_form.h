@@ -1,12 +1,12 @@
 #pragma once
 // "个人所得税计算器": tax due on one amount of income of one of eleven kinds.
-#include "app/parent_form.h"
+#include "calculators/calc_widgets.h"
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-class TTaxCalcFm : public TParentFm {
+class TTaxCalcFm : public TCalcFm {
     Q_OBJECT
 public:
     explicit TTaxCalcFm(QWidget* parent = nullptr);
@@ -19,15 +19,9 @@ public:
     QPushButton* btnCalc = nullptr;
     QPushButton* btnClose = nullptr;
 
-    void FormShow();
+    void FormShow() override;
     void btnCalcClick();
     void cbTypeChange();
-
-protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    bool shown_ = false;
 };
 
 extern TTaxCalcFm* TaxCalcFm;
