@@ -1,0 +1,37 @@
+-- Titles of the law viewer, per insurer.
+-- Written by tovanel-contentgen --seed from tools/content/sources; edit the sources.
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('中华人民共和国保险法（保险合同一般规定）', 'baoxianfa_hetong.htm', 1, 10);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('中华人民共和国保险法（人身保险合同）', 'baoxianfa_renshen.htm', 1, 20);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('保险金与遗产：受益人指定的意义', 'baoxianjin_yichan.htm', 1, 30);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('个人所得税法中与保险有关的规定', 'geshui_baoxian.htm', 1, 40);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('健康保险管理办法（要点）', 'jiankang_guanli.htm', 1, 50);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('保险代理人的执业规范（要点）', 'dailiren_guifan.htm', 1, 60);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('保险消费者须知：犹豫期、回访与投诉', 'xiaofeizhe_xuzhi.htm', 1, 70);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('中华人民共和国保险法（保险合同一般规定）', 'baoxianfa_hetong.htm', 2, 10);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('中华人民共和国保险法（人身保险合同）', 'baoxianfa_renshen.htm', 2, 20);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('保险金与遗产：受益人指定的意义', 'baoxianjin_yichan.htm', 2, 30);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('个人所得税法中与保险有关的规定', 'geshui_baoxian.htm', 2, 40);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('健康保险管理办法（要点）', 'jiankang_guanli.htm', 2, 50);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('保险代理人的执业规范（要点）', 'dailiren_guifan.htm', 2, 60);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('保险消费者须知：犹豫期、回访与投诉', 'xiaofeizhe_xuzhi.htm', 2, 70);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('中华人民共和国保险法（保险合同一般规定）', 'baoxianfa_hetong.htm', 3, 10);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('中华人民共和国保险法（人身保险合同）', 'baoxianfa_renshen.htm', 3, 20);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('保险金与遗产：受益人指定的意义', 'baoxianjin_yichan.htm', 3, 30);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('个人所得税法中与保险有关的规定', 'geshui_baoxian.htm', 3, 40);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('健康保险管理办法（要点）', 'jiankang_guanli.htm', 3, 50);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('保险代理人的执业规范（要点）', 'dailiren_guifan.htm', 3, 60);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('保险消费者须知：犹豫期、回访与投诉', 'xiaofeizhe_xuzhi.htm', 3, 70);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('中华人民共和国保险法（保险合同一般规定）', 'baoxianfa_hetong.htm', 4, 10);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('中华人民共和国保险法（人身保险合同）', 'baoxianfa_renshen.htm', 4, 20);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('保险金与遗产：受益人指定的意义', 'baoxianjin_yichan.htm', 4, 30);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('个人所得税法中与保险有关的规定', 'geshui_baoxian.htm', 4, 40);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('健康保险管理办法（要点）', 'jiankang_guanli.htm', 4, 50);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('保险代理人的执业规范（要点）', 'dailiren_guifan.htm', 4, 60);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('保险消费者须知：犹豫期、回访与投诉', 'xiaofeizhe_xuzhi.htm', 4, 70);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('中华人民共和国保险法（保险合同一般规定）', 'baoxianfa_hetong.htm', 5, 10);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('中华人民共和国保险法（人身保险合同）', 'baoxianfa_renshen.htm', 5, 20);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('保险金与遗产：受益人指定的意义', 'baoxianjin_yichan.htm', 5, 30);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('个人所得税法中与保险有关的规定', 'geshui_baoxian.htm', 5, 40);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('健康保险管理办法（要点）', 'jiankang_guanli.htm', 5, 50);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('保险代理人的执业规范（要点）', 'dailiren_guifan.htm', 5, 60);
+INSERT INTO TbLawView (LawName, FileName, Flag, OrderBy) VALUES ('保险消费者须知：犹豫期、回访与投诉', 'xiaofeizhe_xuzhi.htm', 5, 70);
