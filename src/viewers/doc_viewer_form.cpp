@@ -35,6 +35,9 @@ TDocViewerFm::TDocViewerFm(DocKind kind, const QString& caption, const QString& 
     tree_ = new QTreeWidget(splitter);
     tree_->setObjectName(treeName);
     tree_->setHeaderHidden(true);
+    // Long titles scroll sideways instead of being cut off.
+    tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tree_->header()->setStretchLastSection(false);
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree_->setMouseTracking(true);  // hot tracking
     tree_->setAttribute(Qt::WA_Hover);
@@ -97,6 +100,7 @@ void TDocViewerFm::FormShow() {
         auto* item = new QTreeWidgetItem(root, {node.caption});
         item->setIcon(0, docIcon);
         item->setData(0, kFileDataRole, node.data.FileName);
+        item->setToolTip(0, node.caption);
     }
     tree_->expandAll();
 }

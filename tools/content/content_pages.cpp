@@ -154,7 +154,8 @@ QVector<Page> renderCatalogue(const QJsonObject& clauses, const Catalogue& cat, 
         articles.push_back({"释义", defs + "</ol>\n"});
 
         QString body = "<h1>" + esc(company) + "</h1>\n<p class=\"sub\"><b>" + esc(name) + "条款</b><br>" +
-                       esc(kind.value("label").toString()) + (p.value("dividend").toBool() ? "・分红型" : "") +
+                       esc(p.value("label").toString(kind.value("label").toString())) +
+                       (p.value("dividend").toBool() ? "・分红型" : "") +
                        "</p>\n<p class=\"note\">" + esc(T("notice")) + "</p>\n";
         for (int i = 0; i < articles.size(); ++i)
             body += "<h2>" + chineseNumber(i + 1) + "　" + articles[i].first + "</h2>\n" + articles[i].second;
