@@ -23,7 +23,8 @@ protected:
                   "<html><head><meta charset='utf-8'><title>one</title></head><body style='margin:0'>"
                   "<img id='dot' src='dot.png' width='40' height='40'>"
                   "<p id='p'>静态文字</p><script>document.getElementById('p').textContent='SCRIPT-RAN';</script>"
-                  "<p><a id='link' href='two.htm' style='font-size:30px'>two</a></p></body></html>");
+                  "<p><a id='link' href='two.htm' style='font-size:30px'>two</a></p>"
+                  "<p><a id='blank' href='two.htm' target='_blank' style='font-size:30px'>new</a></p></body></html>");
         writeFile(dir.filePath("two.htm"), "<html><body><p>second page</p></body></html>");
         pane.resize(500, 400);
         pane.show();
@@ -153,6 +154,20 @@ TEST_F(BrowserPane, HistoryChangesReportBackAndForward) {
     EXPECT_EQ(pane.view()->url(), QUrl::fromLocalFile(url("two.htm")));
     EXPECT_TRUE(state[CSC_NAVIGATEBACK]);
     EXPECT_FALSE(state[CSC_NAVIGATEFORWARD]);
+}
+
+TEST_F(BrowserPane, NewWindowRequestsOpenAWindowOfThePanesOwn) {
+    ASSERT_TRUE(loadAndWait(&pane, [&] { pane.NavigateTo(url("one.htm")); }));
+    leftClick(&pane, elementCentre(&pane, "blank"));
+    TWebBrowserEx* popup = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &pane && qobject_cast<TWebBrowserEx*>(w) && w->isVisible()) popup = static_cast<TWebBrowserEx*>(w);
+        return popup && popup->view()->url() == QUrl::fromLocalFile(url("two.htm"));
+    }, kEngineWait));
+    EXPECT_EQ(popup->DocHostUIFlags(), pane.DocHostUIFlags());
+    EXPECT_EQ(pane.view()->url(), QUrl::fromLocalFile(url("one.htm")));
+    popup->close();  // deletes itself
 }
 
 TEST_F(BrowserPane, PageMessagesAndUrlsGoThroughTheOwner) {

@@ -9,6 +9,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <functional>
+#include <gtest/gtest.h>
 
 inline constexpr int kEngineWait = 30000;  // generous: the first load starts the engine
 
@@ -27,7 +28,7 @@ inline QVariant evalJs(TWebBrowserEx* pane, const QString& js) {
         out = v;
         done = true;
     });
-    QTest::qWaitFor([&] { return done; }, kEngineWait);
+    if (!QTest::qWaitFor([&] { return done; }, kEngineWait)) ADD_FAILURE() << "the engine did not answer";
     return out;
 }
 
@@ -38,7 +39,7 @@ inline QString plainText(TWebBrowserEx* pane) {
         out = t;
         done = true;
     });
-    QTest::qWaitFor([&] { return done; }, kEngineWait);
+    if (!QTest::qWaitFor([&] { return done; }, kEngineWait)) ADD_FAILURE() << "the engine did not answer";
     return out;
 }
 
