@@ -15,6 +15,7 @@ PACKAGES=(
   libreoffice-writer-nogui
   python3-docx
   poppler-utils
+  xdg-utils
 )
 
 missing=()

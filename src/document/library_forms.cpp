@@ -318,16 +318,16 @@ TqitaFm::TqitaFm(QWidget* parent) : TParentFm(QStringLiteral("代理人信息"),
     pages = new QTabWidget(content());
     layout->addWidget(pages, 1);
 
-    struct PageSpec {
+    struct PageDef {
         AgentList list;
         const char* caption;
         QTreeWidget** tree;
         QLineEdit** edit;
     };
-    const PageSpec specs[] = {{AgentList::Call, "代理人别名", &CallTree, &edCall},
+    const PageDef pageDefs[] = {{AgentList::Call, "代理人别名", &CallTree, &edCall},
                               {AgentList::TelName, "电话别名", &TelNameTree, &edTelName},
                               {AgentList::Tel, "联系方式", &TelTree, &edTel}};
-    for (const PageSpec& s : specs) {
+    for (const PageDef& s : pageDefs) {
         auto* page = new QWidget(pages);
         auto* v = new QVBoxLayout(page);
         auto* tree = new QTreeWidget(page);
