@@ -4,7 +4,7 @@ book12, in the same template, saved as a new file. Prints the median time per do
 milliseconds, measured inside the interpreter (start-up and import left out).
 
 usage: fill_python_docx.py TEMPLATE.docx PLAN.json OUT.docx REPEATS
-(run i writes OUT_i.docx)
+(run i writes OUT_i.docx; REPEATS 0 fills once and prints nothing)
 """
 import copy
 import json
@@ -170,7 +170,9 @@ def main():
     template, plan_path, out, repeats = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
     with open(plan_path, encoding="utf-8") as f:
         plan = json.load(f)
-    make(template, plan, out)  # warm-up
+    make(template, plan, out)  # warm-up; with REPEATS 0 the only run, timed from outside
+    if repeats == 0:
+        return
     times = []
     # Each run writes a new file, as the program does (it never replaces one).
     stem = out[:-5] if out.endswith(".docx") else out
