@@ -12,7 +12,7 @@ PACKAGES=(
   sqlite3
   fonts-noto-cjk
   xvfb xauth
-  libreoffice-writer-nogui
+  libreoffice-writer
   python3-docx
   poppler-utils
   xdg-utils

@@ -7,7 +7,14 @@
 #include "login/change_user_form.h"
 #include "login/user_form.h"
 #include "sample_data.h"
+#include "document/print_form.h"
+#include "products/product_dialog.h"
 #include "wizard/company_plan_form.h"
+#include "wizard/picker/product_picker.h"
+
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
 
 #include <QApplication>
 #include <QComboBox>
@@ -36,6 +43,52 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     if (!SampleData::prepare(dir.path() + "/Data").isEmpty()) return 1;
     DM().DataModuleCreate(dir.path());
+
+    if (argc > 2 && QString(argv[2]) == "--flow") {
+        // A whole plan through the real windows: two products, finish, 确定 opens the document.
+        // Templates live in the program folder: run on it (a copy is wise).
+        DM().DataModuleCreate(argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("build/app"));
+        CompanyIndex = 1;
+        TMainFm::setWizardFactory(&CreateCompanyPlanForm);
+        TMainFm main;
+        main.show();
+        QTest::qWaitForWindowExposed(&main);
+        auto* form = static_cast<TCompanyPlanFm*>(main.CurrentWizard());
+        form->edName->setText(QStringLiteral("王经理"));
+        form->edName1->setText(QStringLiteral("王小明"));
+        form->edAge1->setText("30");
+        auto addProduct = [&](const QString& name, const QString& amount) {
+            QTimer::singleShot(200, [&, name, amount] {
+                auto* picker = qobject_cast<TInsuListFm*>(QApplication::activeModalWidget());
+                if (!picker) return;
+                const auto items = picker->list()->findItems(name, Qt::MatchExactly);
+                if (!items.isEmpty()) {
+                    picker->list()->setCurrentItem(items.first());
+                    picker->InsuNameListClick();
+                }
+                if (!amount.isEmpty())
+                    if (auto* e = qobject_cast<QLineEdit*>(picker->currentProduct()->control("edInsuAmount")))
+                        e->setText(amount);
+                picker->grab().save(QDir(outDir).filePath("flow-picker-" + QString::number(form->basket.size()) + ".png"));
+                picker->currentProduct()->okButton()->click();
+                if (picker->isVisible()) picker->reject();
+            });
+            form->btnAddClick();
+        };
+        addProduct(QStringLiteral("重大疾病(分红型)"), "100000");
+        addProduct(QStringLiteral("世纪泰康住院医疗"), QString());
+        form->cbInsuChar->setCurrentIndex(0);
+        save(main, "flow-main");
+        QTimer::singleShot(300, [&] {
+            auto* preview = qobject_cast<TPrintFm*>(QApplication::activeModalWidget());
+            if (!preview) return;
+            preview->grab().save(QDir(outDir).filePath("flow-preview.png"));
+            std::printf("document: %s\n", qPrintable(preview->btnOkClick()));
+            preview->reject();
+        });
+        form->btnEndClick();
+        return 0;
+    }
 
     TSplashFm splash;
     save(splash, "splash");
