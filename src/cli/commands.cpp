@@ -1,11 +1,8 @@
 #include "cli/commands.h"
 
 int runQuote(const QStringList& args);
-
 int runCalc(const QStringList& args);
-
 int runPlans(const QStringList& args);
-
 int runDocument(const QStringList& args);
 
 // Each subcommand's file defines its entry; the list below is the whole command set.
