@@ -144,9 +144,9 @@ void setComboText(QComboBox* combo, const QString& text) {
 }
 }  // namespace
 
-TCompanyPlanFm::TCompanyPlanFm(const CompanyPlanSpec& spec, QWidget* parent)
-    : TGuideMainFm(parent), spec_(spec) {
-    setObjectName(spec.formClass);
+TCompanyPlanFm::TCompanyPlanFm(const CompanyPlanSettings& settings, QWidget* parent)
+    : TGuideMainFm(parent), settings_(settings) {
+    setObjectName(settings.formClass);
     openers.picker = [](int company, Basket& b, QWidget* p) { ShowInsuListFm(company, b, p); };
     openers.preview = [](const TjihuashuRec& h, const Basket& b, QWidget* p) { ShowPrintFm(h, b, p); };
     openers.chooseStyle = [](QWidget* p) { return ChooseStyle(p); };
@@ -155,7 +155,7 @@ TCompanyPlanFm::TCompanyPlanFm(const CompanyPlanSpec& spec, QWidget* parent)
     btnCancel->hide();
     auto* strip = new QLabel(Panel2);
     strip->setObjectName("Image1");
-    strip->setPixmap(stripPicture(companyName(spec.companyIndex)));
+    strip->setPixmap(stripPicture(companyName(settings.companyIndex)));
     strip->setAlignment(Qt::AlignTop);
     auto* stripLayout = new QVBoxLayout(Panel2);
     stripLayout->setContentsMargins(0, 0, 0, 0);
@@ -176,7 +176,7 @@ TCompanyPlanFm::TCompanyPlanFm(const CompanyPlanSpec& spec, QWidget* parent)
     auto* s1 = new QLabel(QStringLiteral("Tovanel 保险计划书制作系统"), SB1);
     s1->setFixedWidth(180);
     auto* s2 = new QLabel(QStringLiteral("当前公司：%1　　费率为示例数据，仅供演示")
-                              .arg(companyName(spec.companyIndex)), SB1);
+                              .arg(companyName(settings.companyIndex)), SB1);
     s2->setFixedWidth(460);
     statusClock = new QLabel(SB1);
     statusClock->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -488,8 +488,8 @@ void TCompanyPlanFm::buildMenus() {
     connect(TbLaw, &QToolButton::clicked, this, [this] { showMenu(TbLaw, PopupMenu3); });
     connect(TbViewInsu, &QToolButton::clicked, this, [this] { showMenu(TbViewInsu, PopupMenu4); });
     connect(TbMemo, &QToolButton::clicked, this, [this] { showMenu(TbMemo, PopupMenu2); });
-    if (spec_.setupRightClick) TBSetup->installEventFilter(this);
-    if (spec_.memoRightClick) TbMemo->installEventFilter(this);
+    if (settings_.setupRightClick) TBSetup->installEventFilter(this);
+    if (settings_.memoRightClick) TbMemo->installEventFilter(this);
 }
 
 void TCompanyPlanFm::showMenu(QToolButton* button, QMenu* menu) {
@@ -760,7 +760,7 @@ void TCompanyPlanFm::btnAddClick() {
     }
     InsuredAge = value;
     InsuredSex = cbSex1->currentText();
-    openers.picker(spec_.companyIndex, basket, this);
+    openers.picker(settings_.companyIndex, basket, this);
     if (ProductAdded) {
         RefreshInsuList();
         refreshTotals();
@@ -822,7 +822,7 @@ TjihuashuRec TCompanyPlanFm::buildHeader() {
     h.InsurantName = edName1->text().trimmed();
     h.InsurantSex = cbSex1->currentText();
     h.InsurantAge = edAge1->text().trimmed();
-    h.StyleCode = QString::fromLatin1(spec_.stylePrefix) + edFengge->text();
+    h.StyleCode = QString::fromLatin1(settings_.stylePrefix) + edFengge->text();
     h.PlanTitle = cbTitle->currentText().trimmed();
     h.YinyanTitle = cbYinyan->currentText().trimmed();
     h.YinyanText = edyinyan->toPlainText();
@@ -914,7 +914,7 @@ void TCompanyPlanFm::TBSaveClick() {
     plan.TotalFee = total;
     plan.MonthFee = TwoDecimalsText(total / 12).toDouble();
     try {
-        PlanID = PlanStorage::save(spec_.companyIndex, plan, basket);
+        PlanID = PlanStorage::save(settings_.companyIndex, plan, basket);
     } catch (const std::exception& e) {
         Messages::error(QStringLiteral("计划书没有保存：%1").arg(QString::fromUtf8(e.what())), this);
         return;
@@ -927,7 +927,7 @@ void TCompanyPlanFm::TBOpenClick() {
     const int id = openers.openReport(opened);
     if (id == 0) return;
     Messages::guarded(this, [&] {
-        const SavedPlan plan = PlanStorage::load(spec_.companyIndex, id);
+        const SavedPlan plan = PlanStorage::load(settings_.companyIndex, id);
         basket = opened;
         PlanID = id;
         edName->setText(plan.HoldName);

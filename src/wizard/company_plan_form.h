@@ -1,6 +1,6 @@
 #pragma once
 // The agent's workplace: the two-page plan wizard of one insurer, with its toolbar.
-// One implementation serves the five insurers; CompanyPlanSpec carries what differs.
+// One implementation serves the five insurers; CompanyPlanSettings carries what differs.
 #include "wizard/guide_main_form.h"
 #include "wizard/insu_rec.h"
 #include "wizard/plan_header.h"
@@ -24,10 +24,10 @@ class QTreeWidget;
 class TCompanyPlanFm : public TGuideMainFm {
     Q_OBJECT
 public:
-    TCompanyPlanFm(const CompanyPlanSpec& spec, QWidget* parent = nullptr);
+    TCompanyPlanFm(const CompanyPlanSettings& settings, QWidget* parent = nullptr);
     ~TCompanyPlanFm() override;
 
-    const CompanyPlanSpec& spec() const { return spec_; }
+    const CompanyPlanSettings& settings() const { return settings_; }
 
     // State of the plan being edited.
     Basket basket;
@@ -131,7 +131,7 @@ private:
     QPlainTextEdit* memoForKind(const QString& kind) const;
     void goToFirstPage();
 
-    CompanyPlanSpec spec_;
+    CompanyPlanSettings settings_;
     bool shownOnce_ = false;
     QImage SkinBitmap;
     QMovie* movie_ = nullptr;
@@ -141,23 +141,23 @@ private:
 // The five insurers' forms: the same form with their own values.
 class TtaikangFm : public TCompanyPlanFm {
 public:
-    explicit TtaikangFm(QWidget* parent = nullptr) : TCompanyPlanFm(*CompanyPlanSpecFor(1), parent) {}
+    explicit TtaikangFm(QWidget* parent = nullptr) : TCompanyPlanFm(*CompanyPlanSettingsFor(1), parent) {}
 };
 class TtaipingFm : public TCompanyPlanFm {
 public:
-    explicit TtaipingFm(QWidget* parent = nullptr) : TCompanyPlanFm(*CompanyPlanSpecFor(2), parent) {}
+    explicit TtaipingFm(QWidget* parent = nullptr) : TCompanyPlanFm(*CompanyPlanSettingsFor(2), parent) {}
 };
 class TpinganFm : public TCompanyPlanFm {
 public:
-    explicit TpinganFm(QWidget* parent = nullptr) : TCompanyPlanFm(*CompanyPlanSpecFor(3), parent) {}
+    explicit TpinganFm(QWidget* parent = nullptr) : TCompanyPlanFm(*CompanyPlanSettingsFor(3), parent) {}
 };
 class TrenshouFm : public TCompanyPlanFm {
 public:
-    explicit TrenshouFm(QWidget* parent = nullptr) : TCompanyPlanFm(*CompanyPlanSpecFor(4), parent) {}
+    explicit TrenshouFm(QWidget* parent = nullptr) : TCompanyPlanFm(*CompanyPlanSettingsFor(4), parent) {}
 };
 class TxinhuaFm : public TCompanyPlanFm {
 public:
-    explicit TxinhuaFm(QWidget* parent = nullptr) : TCompanyPlanFm(*CompanyPlanSpecFor(5), parent) {}
+    explicit TxinhuaFm(QWidget* parent = nullptr) : TCompanyPlanFm(*CompanyPlanSettingsFor(5), parent) {}
 };
 
 // The plan form of a main-window WizardKind (0 Taikang, 1 Taiping, 2 Ping An, 3 New China, 4 China Life).

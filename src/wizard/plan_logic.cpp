@@ -23,13 +23,13 @@ int FindBasketLine(const Basket& basket, const QString& name, const QString& amo
     return -1;
 }
 
-const CompanyPlanSpec* CompanyPlanSpecFor(int companyIndex) {
-    static const CompanyPlanSpec specs[] = {
+const CompanyPlanSettings* CompanyPlanSettingsFor(int companyIndex) {
+    static const CompanyPlanSettings all[] = {
         {1, "TtaikangFm", "tk", true, true},  {2, "TtaipingFm", "tp", true, false},
         {3, "TpinganFm", "pa", false, false}, {4, "TrenshouFm", "rs", true, true},
         {5, "TxinhuaFm", "xh", true, true},
     };
-    for (const CompanyPlanSpec& s : specs)
+    for (const CompanyPlanSettings& s : all)
         if (s.companyIndex == companyIndex) return &s;
     return nullptr;
 }

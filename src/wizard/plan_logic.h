@@ -10,7 +10,7 @@ QString MonthLabelText(double total);       // "每月：125.04元" (total / 12,
 // Index of the first line whose name and sum insured, both trimmed, equal the given ones; -1 if none.
 int FindBasketLine(const Basket& basket, const QString& name, const QString& amount);
 
-struct CompanyPlanSpec {
+struct CompanyPlanSettings {
     int companyIndex;
     const char* formClass;    // TtaikangFm, ...
     const char* stylePrefix;  // "tk", "tp", "pa", "rs", "xh"
@@ -18,4 +18,4 @@ struct CompanyPlanSpec {
     bool memoRightClick;      // 资料库 also opens on a right click
 };
 // The per-insurer values; nullptr for an index without a plan form.
-const CompanyPlanSpec* CompanyPlanSpecFor(int companyIndex);
+const CompanyPlanSettings* CompanyPlanSettingsFor(int companyIndex);
