@@ -1,5 +1,7 @@
 #include "products/product_rules.h"
 
+#include "wizard/money_text.h"
+
 #include <QRegularExpression>
 #include <cstdio>
 #include <limits>
@@ -62,12 +64,6 @@ double PayModeFactor(const FactorSet& set, const QString& payMethod) {
 
 qint64 PercentOf(qint64 amount, int percent) { return amount * percent / 100; }
 
-QString TwoDecimals(double value) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%0.2f", value);
-    return QString::fromLatin1(buf);
-}
-
 QString FormatText(const QString& templ, const QVector<FormatArg>& args) {
     QString out;
     int next = 0;
@@ -98,10 +94,10 @@ QString FormatText(const QString& templ, const QVector<FormatArg>& args) {
             out += take(FormatArg::Kind::Text, "%s").text;
             i += 1;
         } else if (rest.startsWith(QLatin1String("f"))) {
-            out += TwoDecimals(take(FormatArg::Kind::Float, "%f").number);
+            out += TwoDecimalsText(take(FormatArg::Kind::Float, "%f").number);
             i += 1;
         } else if (rest.startsWith(QLatin1String("0.2f"))) {
-            out += TwoDecimals(take(FormatArg::Kind::Float, "%0.2f").number);
+            out += TwoDecimalsText(take(FormatArg::Kind::Float, "%0.2f").number);
             i += 4;
         } else {
             throw std::invalid_argument("unsupported format in " + templ.toStdString());

@@ -69,8 +69,6 @@ struct FormatArg {
 // wrong kind or a missing one is a fault of the declaration and throws std::invalid_argument.
 QString FormatText(const QString& templ, const QVector<FormatArg>& args = {});
 
-// "%0.2f" / "%f" as the templates print them.
-QString TwoDecimals(double value);
 
 // One benefit item: "<li>" + text + "</li>".
 QString Li(const QString& text);

@@ -544,10 +544,7 @@ void TCompanyPlanFm::showEvent(QShowEvent* e) {
 void TCompanyPlanFm::FormShow() {
     shownOnce_ = true;
     for (QPlainTextEdit* m : {edyinyan, edhuabaoxian, edjieshuyu, edInsuChar}) m->setReadOnly(true);
-    Messages::guarded(this, [this] {
-        LoadLibraries();
-        ClearInputs();
-    });
+    // New loads the libraries and clears the inputs itself.
     TBNewClick();
 }
 
@@ -839,7 +836,7 @@ TjihuashuRec TCompanyPlanFm::buildHeader() {
     h.CompanyAddress = ReadCompanyInfo("Address");
     const double total = BasketTotal(basket);
     h.TotalFeeText = GeneralFloatText(total);
-    h.MonthFeeText = TwoDecimalsText(total / 12);
+    h.MonthFeeText = MonthFeeText(total);
     return h;
 }
 
@@ -910,9 +907,6 @@ void TCompanyPlanFm::TBSaveClick() {
     plan.TelName = cbTelName->currentText();
     plan.Tel = cbTel->currentText();
     plan.InsuChar = cbInsuChar->currentText();
-    const double total = BasketTotal(basket);
-    plan.TotalFee = total;
-    plan.MonthFee = TwoDecimalsText(total / 12).toDouble();
     try {
         PlanID = PlanStorage::save(settings_.companyIndex, plan, basket);
     } catch (const std::exception& e) {
@@ -946,7 +940,7 @@ void TCompanyPlanFm::TBOpenClick() {
         setComboText(cbTelName, plan.TelName);
         setComboText(cbTel, plan.Tel);
         setComboText(cbInsuChar, plan.InsuChar);
-        Label15->setText(QStringLiteral("合计：") + GeneralFloatText(plan.TotalFee) + QStringLiteral("元"));
+        Label15->setText(TotalLabelText(plan.TotalFee));
         Label16->setText(QStringLiteral("每月：") + GeneralFloatText(plan.MonthFee) + QStringLiteral("元"));
         RefreshInsuList();
         LoadSectionText(kKindYinyan, cbYinyan, edyinyan);

@@ -12,9 +12,9 @@ QString TotalLabelText(double total) {
     return QStringLiteral("合计：") + GeneralFloatText(total) + QStringLiteral("元");
 }
 
-QString MonthLabelText(double total) {
-    return QStringLiteral("每月：") + TwoDecimalsText(total / 12) + QStringLiteral("元");
-}
+QString MonthFeeText(double total) { return TwoDecimalsText(total / 12); }
+
+QString MonthLabelText(double total) { return QStringLiteral("每月：") + MonthFeeText(total) + QStringLiteral("元"); }
 
 int FindBasketLine(const Basket& basket, const QString& name, const QString& amount) {
     for (int i = 0; i < basket.size(); ++i)

@@ -75,7 +75,7 @@ QString SavedPlan::shijianText() const { return shijian.toString(kTimeFormat); }
 
 namespace PlanStorage {
 
-double monthFee(double total) { return TwoDecimalsText(total / 12).toDouble(); }
+double monthFee(double total) { return MonthFeeText(total).toDouble(); }
 
 int save(int company, SavedPlan header, Basket& basket, const std::function<void(int)>& afterHeader) {
     requireInsurer(company);

@@ -1,5 +1,7 @@
 #include "products/taikang/songheyannian.h"
 
+#include "wizard/money_text.h"
+
 #include "products/product_session.h"
 
 namespace Products {
@@ -53,7 +55,7 @@ std::optional<Message> computePayout(ProductSession& s, double fee) {
     s.values["units"] = static_cast<double>(*units);
     s.values["sum"] = sum;
     s.values["payout"] = payout;
-    s.state("MonLab").text = QStringLiteral("--> ") + TwoDecimals(payout) + QStringLiteral("元");
+    s.state("MonLab").text = QStringLiteral("--> ") + TwoDecimalsText(payout) + QStringLiteral("元");
     return std::nullopt;
 }
 }  // namespace
@@ -70,12 +72,12 @@ double Payout(double sumInsured, double totalPremiums, int getMethod, int getTer
 }
 
 QString PayoutSentence(int startAge, int getMethod, int getYears, double payout) {
-    const QString amount = TwoDecimals(payout);
+    const QString amount = TwoDecimalsText(payout);
     if (getMethod == 2) return amount + QStringLiteral("元，") + QString::number(startAge) + QStringLiteral("岁时一次性领取");
     const int instalments = getMethod == 1 ? 12 * getYears : getYears;
     return amount + (getMethod == 1 ? QStringLiteral("元/月，从") : QStringLiteral("元/年，从")) +
            QString::number(startAge) + QStringLiteral("岁领至") + QString::number(startAge + getYears - 1) +
-           QStringLiteral("岁，共领取") + TwoDecimals(payout * instalments) + QStringLiteral("元");
+           QStringLiteral("岁，共领取") + TwoDecimalsText(payout * instalments) + QStringLiteral("元");
 }
 
 Outcome Click(ProductSession& s, const QString& control) {
