@@ -2,6 +2,7 @@
 
 #include "app/messages.h"
 #include "data/globals.h"
+#include "data/insurers.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -55,25 +56,13 @@ QPoint TMainFm::placement(QSize screen) {
 }
 
 int TMainFm::wizardKindFor(int companyIndex) {
-    switch (companyIndex) {
-    case 1: return 0;
-    case 2: return 1;
-    case 3: return 2;
-    case 4: return 4;
-    case 5: return 3;
-    default: return -1;
-    }
+    const Insurer* insurer = Insurers::withWizard(companyIndex);
+    return insurer ? insurer->wizardKind : -1;
 }
 
 QString TMainFm::captionFor(int companyIndex) {
-    switch (companyIndex) {
-    case 1: return QStringLiteral("Tovanelv2.0——泰康人寿保险公司");
-    case 2: return QStringLiteral("Tovanelv2.0——太平人寿保险公司");
-    case 3: return QStringLiteral("Tovanelv2.0——平安保险公司");
-    case 4: return QStringLiteral("Tovanelv2.0——中国人寿保险公司");
-    case 5: return QStringLiteral("Tovanelv2.0——新华人寿保险公司");
-    default: return QStringLiteral("Tovanel v2.0");
-    }
+    const Insurer* insurer = Insurers::withWizard(companyIndex);
+    return insurer ? QStringLiteral("Tovanelv2.0——") + insurer->companyName : QStringLiteral("Tovanel v2.0");
 }
 
 void TMainFm::EmbedWizard(int wizardKind) {

@@ -2,7 +2,7 @@
 
 #include "calculators/forex.h"
 #include "calculators/income_tax.h"
-#include "wizard/money_text.h"
+#include "plan/money_text.h"
 
 #include <cmath>
 

@@ -2,14 +2,11 @@
 // the same code as the preview window's "确定", written to FILE.docx.
 #include "cli/commands.h"
 #include "data/globals.h"
+#include "data/insurers.h"
 #include "document/plan_document.h"
-#include "wizard/plan_storage_json.h"
+#include "plan/plan_storage_json.h"
 
 #include <QSaveFile>
-
-namespace {
-const char* const kPrefixes[] = {"tk", "tp", "pa", "rs", "xh"};  // by CompanyIndex 1..5
-}
 
 int runDocument(const QStringList& args) {
     const QString planPath = Cli::option(args, "--plan");
@@ -21,13 +18,11 @@ int runDocument(const QStringList& args) {
 
     // The style code names the insurer's template: a bare style name takes the company's
     // prefix, a prefixed one must be the company's.
-    const QString prefix = QString::fromLatin1(kPrefixes[plan.company - 1]);
+    const QString prefix = Insurers::withWizard(plan.company)->stylePrefix;
     QString& code = plan.header.StyleCode;
     code = code.trimmed();
     if (code.isEmpty()) return Cli::fail("\"header\".\"StyleCode\" is empty");
-    bool prefixed = false;
-    for (const char* p : kPrefixes) prefixed = prefixed || code.startsWith(QLatin1String(p));
-    if (!prefixed) code = prefix + code;
+    if (!Insurers::byStylePrefix(code.left(2))) code = prefix + code;
     else if (!code.startsWith(prefix))
         return Cli::fail(QStringLiteral("style code %1 is not company %2's (%3)").arg(code).arg(plan.company).arg(prefix));
 

@@ -1,8 +1,9 @@
 // tovanel-cli plans: save, list, show and delete saved plans with the program's storage code.
 #include "cli/commands.h"
 #include "data/data_error.h"
-#include "wizard/plan_storage.h"
-#include "wizard/plan_storage_json.h"
+#include "data/insurers.h"
+#include "plan/plan_storage.h"
+#include "plan/plan_storage_json.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -12,7 +13,7 @@ namespace {
 bool companyOption(const QStringList& args, int& company) {
     bool ok = false;
     company = Cli::option(args, "--company").toInt(&ok);
-    if (ok && company >= 1 && company <= 5) return true;
+    if (ok && Insurers::withWizard(company)) return true;
     Cli::fail("--company must be 1 to 5");
     return false;
 }

@@ -3,6 +3,7 @@
 
 #include "data/data_error.h"
 #include "data/globals.h"
+#include "data/insurers.h"
 #include "products/catalogue.h"
 #include "products/product_session.h"
 
@@ -82,7 +83,7 @@ QString apply(ProductSession& s, const Action& a, Outcome& outcome) {
 int runQuote(const QStringList& args) {
     bool ok = false;
     const int company = Cli::option(args, "--company").toInt(&ok);
-    if (!ok || company < 1 || company > 5)
+    if (!ok || !Insurers::withWizard(company))
         return Cli::fail(QStringLiteral("unknown insurer \"%1\" (1..5)").arg(Cli::option(args, "--company")), 2);
     const int age = Cli::option(args, "--age").toInt(&ok);
     if (!ok || age < 0) return Cli::fail(QStringLiteral("--age needs a whole number of years"), 2);

@@ -2,6 +2,7 @@
 
 #include "data/data_error.h"
 #include "data/globals.h"
+#include "data/insurers.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,19 +10,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace {
-struct ConnectionInfo {
-    const char* name;
-    const char* file;
-};
-// Indexed by CompanyIndex.
-const ConnectionInfo kConnections[TDM::ConnectionCount] = {
-    {"BaseDAOConn", "Data/BaseInfo.db"},       {"taikangDAOConn", "Data/taikang.db"},
-    {"taipingDAOConn", "Data/taiping.db"},     {"pinganDAOConn", "Data/pingan.db"},
-    {"renshouDAOConn", "Data/renshou.db"},     {"xinhuaDAOConn", "Data/xinhua.db"},
-    {"taipingyangDAOConn", "Data/taipingyang.db"},
-};
-}  // namespace
 
 TDM& TDM::instance() {
     static TDM dm;
@@ -37,13 +25,15 @@ void TDM::DataModuleCreate(const QString& appPath) {
 }
 
 QString TDM::relativeFileName(int index) {
-    if (index < 0 || index >= ConnectionCount) return QString();
-    return QString::fromLatin1(kConnections[index].file);
+    if (index == 0) return QStringLiteral("Data/BaseInfo.db");
+    const Insurer* insurer = Insurers::find(index);
+    return insurer ? insurer->databaseFile() : QString();
 }
 
 QString TDM::connectionName(int index) {
-    if (index < 0 || index >= ConnectionCount) return QString();
-    return QString::fromLatin1(kConnections[index].name);
+    if (index == 0) return QStringLiteral("BaseDAOConn");
+    const Insurer* insurer = Insurers::find(index);
+    return insurer ? insurer->connectionName() : QString();
 }
 
 QString TDM::databaseFile(int index) const {

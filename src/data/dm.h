@@ -3,9 +3,12 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include "data/insurers.h"
+
 class TDM {
 public:
-    static constexpr int ConnectionCount = 7;
+    // The base database (0) and one per insurer (1..Insurers::Last).
+    static constexpr int ConnectionCount = Insurers::Last + 1;
 
     static TDM& instance();
 

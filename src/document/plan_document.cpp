@@ -2,7 +2,7 @@
 
 #include "document/word_xml.h"
 #include "document/zip_archive.h"
-#include "wizard/money_text.h"
+#include "plan/money_text.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 // The proposal document: a style template (Report/<style code>.docx) with its bookmarks
 // filled from the plan header and the product table built from the basket. No widgets.
-#include "wizard/insu_rec.h"
-#include "wizard/plan_header.h"
+#include "plan/insu_rec.h"
+#include "plan/plan_header.h"
 
 #include <QByteArray>
 #include <QDate>

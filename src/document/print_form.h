@@ -2,8 +2,8 @@
 // TPrintFm "计划书预览": "确定" builds the proposal from the plan header and the basket, writes it
 // as a new file under the documents folder and opens it with the desktop's handler.
 #include "app/parent_form.h"
-#include "wizard/insu_rec.h"
-#include "wizard/plan_header.h"
+#include "plan/insu_rec.h"
+#include "plan/plan_header.h"
 
 #include <QString>
 #include <functional>

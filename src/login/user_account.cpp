@@ -2,6 +2,7 @@
 
 #include "data/data_error.h"
 #include "data/en_query.h"
+#include "data/insurers.h"
 
 #include <sodium.h>
 
@@ -18,13 +19,8 @@ void ensureSodium() {
 }  // namespace
 
 int companyIndexForName(const QString& name) {
-    if (name == QStringLiteral("泰康人寿")) return 1;
-    if (name == QStringLiteral("太平人寿")) return 2;
-    if (name == QStringLiteral("平安保险")) return 3;
-    if (name == QStringLiteral("中国人寿")) return 4;
-    if (name == QStringLiteral("新华人寿")) return 5;
-    if (name == QStringLiteral("太平洋人寿")) return 6;
-    return -1;
+    const Insurer* insurer = Insurers::byLoginName(name);
+    return insurer ? insurer->index : -1;
 }
 
 QString storedUserName() {

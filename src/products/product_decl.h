@@ -3,7 +3,7 @@
 // set, premium formula, record fields and benefit items. One declaration per dialog class;
 // the generic dialog widget and tovanel-cli quote both run it through ProductSession.
 #include "products/product_rules.h"
-#include "wizard/insu_rec.h"
+#include "plan/insu_rec.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // The one product dialog widget: renders any declaration, binds its controls to a
 // ProductSession and shows the session's messages. Embedded by the product picker.
 #include "products/product_session.h"
-#include "wizard/insu_rec.h"
+#include "plan/insu_rec.h"
 
 #include <QHash>
 #include <QWidget>

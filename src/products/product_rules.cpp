@@ -1,6 +1,6 @@
 #include "products/product_rules.h"
 
-#include "wizard/money_text.h"
+#include "plan/money_text.h"
 
 #include <QRegularExpression>
 #include <cstdio>

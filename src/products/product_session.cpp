@@ -2,7 +2,7 @@
 
 #include "data/en_query.h"
 #include "data/globals.h"
-#include "wizard/money_text.h"
+#include "plan/money_text.h"
 
 #include <stdexcept>
 

@@ -1,20 +1,15 @@
 #include "viewers/doc_library.h"
 
 #include "data/en_query.h"
+#include "data/insurers.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 QString insurerFolderName(int companyIndex) {
-    switch (companyIndex) {
-    case 1: return QStringLiteral("taikang");
-    case 2: return QStringLiteral("taiping");
-    case 3: return QStringLiteral("pingan");
-    case 4: return QStringLiteral("renshou");
-    case 5: return QStringLiteral("xinhua");
-    default: return QString();
-    }
+    const Insurer* insurer = Insurers::withWizard(companyIndex);
+    return insurer ? insurer->key : QString();
 }
 
 QString docFolderFor(DocKind kind, int companyIndex) {
@@ -26,14 +21,8 @@ QString docFolderFor(DocKind kind, int companyIndex) {
 
 QString rootCaptionFor(DocKind kind, int companyIndex) {
     if (kind == DocKind::Law) return QStringLiteral("法律法规");
-    switch (companyIndex) {
-    case 1: return QStringLiteral("泰康人寿保险公司");
-    case 2: return QStringLiteral("太平人寿保险公司");
-    case 3: return QStringLiteral("平安保险公司");
-    case 4: return QStringLiteral("中国人寿保险公司");
-    case 5: return QStringLiteral("新华人寿保险公司");
-    default: return QString();
-    }
+    const Insurer* insurer = Insurers::withWizard(companyIndex);
+    return insurer ? insurer->companyName : QString();
 }
 
 QString docTableFor(DocKind kind) {

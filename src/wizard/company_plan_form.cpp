@@ -6,15 +6,16 @@
 #include "calculators/calculator_forms.h"
 #include "data/en_query.h"
 #include "data/globals.h"
+#include "data/insurers.h"
 #include "document/library_forms.h"
 #include "document/print_form.h"
 #include "document/saved_plans/open_report_form.h"
 #include "document/style_chooser.h"
 #include "login/change_user_form.h"
 #include "viewers/viewer_forms.h"
-#include "wizard/money_text.h"
+#include "plan/money_text.h"
 #include "wizard/picker/product_picker.h"
-#include "wizard/plan_storage.h"
+#include "plan/plan_storage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -105,17 +106,6 @@ QPixmap stripPicture(const QString& company) {
     return pm;
 }
 
-QString companyName(int company) {
-    switch (company) {
-    case 1: return QStringLiteral("泰康人寿");
-    case 2: return QStringLiteral("太平人寿");
-    case 3: return QStringLiteral("平安保险");
-    case 4: return QStringLiteral("中国人寿");
-    case 5: return QStringLiteral("新华人寿");
-    default: return QString();
-    }
-}
-
 QComboBox* makeCombo(QWidget* parent, const char* name, bool editable) {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
@@ -144,9 +134,9 @@ void setComboText(QComboBox* combo, const QString& text) {
 }
 }  // namespace
 
-TCompanyPlanFm::TCompanyPlanFm(const CompanyPlanSettings& settings, QWidget* parent)
+TCompanyPlanFm::TCompanyPlanFm(const Insurer& settings, QWidget* parent)
     : TGuideMainFm(parent), settings_(settings) {
-    setObjectName(settings.formClass);
+    setObjectName(settings.planFormClass);
     openers.picker = [](int company, Basket& b, QWidget* p) { ShowInsuListFm(company, b, p); };
     openers.preview = [](const TjihuashuRec& h, const Basket& b, QWidget* p) { ShowPrintFm(h, b, p); };
     openers.chooseStyle = [](QWidget* p) { return ChooseStyle(p); };
@@ -155,7 +145,7 @@ TCompanyPlanFm::TCompanyPlanFm(const CompanyPlanSettings& settings, QWidget* par
     btnCancel->hide();
     auto* strip = new QLabel(Panel2);
     strip->setObjectName("Image1");
-    strip->setPixmap(stripPicture(companyName(settings.companyIndex)));
+    strip->setPixmap(stripPicture(settings.loginName));
     strip->setAlignment(Qt::AlignTop);
     auto* stripLayout = new QVBoxLayout(Panel2);
     stripLayout->setContentsMargins(0, 0, 0, 0);
@@ -176,7 +166,7 @@ TCompanyPlanFm::TCompanyPlanFm(const CompanyPlanSettings& settings, QWidget* par
     auto* s1 = new QLabel(QStringLiteral("Tovanel 保险计划书制作系统"), SB1);
     s1->setFixedWidth(180);
     auto* s2 = new QLabel(QStringLiteral("当前公司：%1　　费率为示例数据，仅供演示")
-                              .arg(companyName(settings.companyIndex)), SB1);
+                              .arg(settings.loginName), SB1);
     s2->setFixedWidth(460);
     statusClock = new QLabel(SB1);
     statusClock->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -757,7 +747,7 @@ void TCompanyPlanFm::btnAddClick() {
     }
     InsuredAge = value;
     InsuredSex = cbSex1->currentText();
-    openers.picker(settings_.companyIndex, basket, this);
+    openers.picker(settings_.index, basket, this);
     if (ProductAdded) {
         RefreshInsuList();
         refreshTotals();
@@ -819,7 +809,7 @@ TjihuashuRec TCompanyPlanFm::buildHeader() {
     h.InsurantName = edName1->text().trimmed();
     h.InsurantSex = cbSex1->currentText();
     h.InsurantAge = edAge1->text().trimmed();
-    h.StyleCode = QString::fromLatin1(settings_.stylePrefix) + edFengge->text();
+    h.StyleCode = settings_.stylePrefix + edFengge->text();
     h.PlanTitle = cbTitle->currentText().trimmed();
     h.YinyanTitle = cbYinyan->currentText().trimmed();
     h.YinyanText = edyinyan->toPlainText();
@@ -908,7 +898,7 @@ void TCompanyPlanFm::TBSaveClick() {
     plan.Tel = cbTel->currentText();
     plan.InsuChar = cbInsuChar->currentText();
     try {
-        PlanID = PlanStorage::save(settings_.companyIndex, plan, basket);
+        PlanID = PlanStorage::save(settings_.index, plan, basket);
     } catch (const std::exception& e) {
         Messages::error(QStringLiteral("计划书没有保存：%1").arg(QString::fromUtf8(e.what())), this);
         return;
@@ -921,7 +911,7 @@ void TCompanyPlanFm::TBOpenClick() {
     const int id = openers.openReport(opened);
     if (id == 0) return;
     Messages::guarded(this, [&] {
-        const SavedPlan plan = PlanStorage::load(settings_.companyIndex, id);
+        const SavedPlan plan = PlanStorage::load(settings_.index, id);
         basket = opened;
         PlanID = id;
         edName->setText(plan.HoldName);

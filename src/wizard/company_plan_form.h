@@ -1,10 +1,11 @@
 #pragma once
 // The agent's workplace: the two-page plan wizard of one insurer, with its toolbar.
-// One implementation serves the five insurers; CompanyPlanSettings carries what differs.
+// One implementation serves the five insurers; the insurer registry carries what differs.
+#include "data/insurers.h"
+#include "plan/insu_rec.h"
+#include "plan/plan_header.h"
+#include "plan/plan_logic.h"
 #include "wizard/guide_main_form.h"
-#include "wizard/insu_rec.h"
-#include "wizard/plan_header.h"
-#include "wizard/plan_logic.h"
 
 #include <QImage>
 #include <QList>
@@ -24,10 +25,10 @@ class QTreeWidget;
 class TCompanyPlanFm : public TGuideMainFm {
     Q_OBJECT
 public:
-    TCompanyPlanFm(const CompanyPlanSettings& settings, QWidget* parent = nullptr);
+    TCompanyPlanFm(const Insurer& settings, QWidget* parent = nullptr);
     ~TCompanyPlanFm() override;
 
-    const CompanyPlanSettings& settings() const { return settings_; }
+    const Insurer& settings() const { return settings_; }
 
     // State of the plan being edited.
     Basket basket;
@@ -131,7 +132,7 @@ private:
     QPlainTextEdit* memoForKind(const QString& kind) const;
     void goToFirstPage();
 
-    CompanyPlanSettings settings_;
+    const Insurer& settings_;
     bool shownOnce_ = false;
     QImage SkinBitmap;
     QMovie* movie_ = nullptr;
@@ -141,23 +142,23 @@ private:
 // The five insurers' forms: the same form with their own values.
 class TtaikangFm : public TCompanyPlanFm {
 public:
-    explicit TtaikangFm(QWidget* parent = nullptr) : TCompanyPlanFm(*CompanyPlanSettingsFor(1), parent) {}
+    explicit TtaikangFm(QWidget* parent = nullptr) : TCompanyPlanFm(*Insurers::withWizard(1), parent) {}
 };
 class TtaipingFm : public TCompanyPlanFm {
 public:
-    explicit TtaipingFm(QWidget* parent = nullptr) : TCompanyPlanFm(*CompanyPlanSettingsFor(2), parent) {}
+    explicit TtaipingFm(QWidget* parent = nullptr) : TCompanyPlanFm(*Insurers::withWizard(2), parent) {}
 };
 class TpinganFm : public TCompanyPlanFm {
 public:
-    explicit TpinganFm(QWidget* parent = nullptr) : TCompanyPlanFm(*CompanyPlanSettingsFor(3), parent) {}
+    explicit TpinganFm(QWidget* parent = nullptr) : TCompanyPlanFm(*Insurers::withWizard(3), parent) {}
 };
 class TrenshouFm : public TCompanyPlanFm {
 public:
-    explicit TrenshouFm(QWidget* parent = nullptr) : TCompanyPlanFm(*CompanyPlanSettingsFor(4), parent) {}
+    explicit TrenshouFm(QWidget* parent = nullptr) : TCompanyPlanFm(*Insurers::withWizard(4), parent) {}
 };
 class TxinhuaFm : public TCompanyPlanFm {
 public:
-    explicit TxinhuaFm(QWidget* parent = nullptr) : TCompanyPlanFm(*CompanyPlanSettingsFor(5), parent) {}
+    explicit TxinhuaFm(QWidget* parent = nullptr) : TCompanyPlanFm(*Insurers::withWizard(5), parent) {}
 };
 
 // The plan form of a main-window WizardKind (0 Taikang, 1 Taiping, 2 Ping An, 3 New China, 4 China Life).

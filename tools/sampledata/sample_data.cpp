@@ -1,5 +1,7 @@
 #include "sample_data.h"
 
+#include "data/insurers.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +12,9 @@
 namespace SampleData {
 
 QStringList databaseNames() {
-    return {"BaseInfo", "taikang", "taiping", "pingan", "renshou", "xinhua", "taipingyang"};
+    QStringList names{QStringLiteral("BaseInfo")};
+    for (const Insurer& insurer : Insurers::all()) names << insurer.key;
+    return names;
 }
 
 namespace {

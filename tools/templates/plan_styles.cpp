@@ -1,5 +1,7 @@
 #include "plan_styles.h"
 
+#include "data/insurers.h"
+
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -123,11 +125,12 @@ const QVector<PlanStyle>& builtIn() {
 }
 
 const QVector<PlanInsurer>& insurers() {
-    static const QVector<PlanInsurer> list = {{"tk", QStringLiteral("泰康人寿")},
-                                              {"tp", QStringLiteral("太平人寿")},
-                                              {"pa", QStringLiteral("平安保险")},
-                                              {"rs", QStringLiteral("中国人寿")},
-                                              {"xh", QStringLiteral("新华人寿")}};
+    static const QVector<PlanInsurer> list = [] {
+        QVector<PlanInsurer> out;
+        for (const Insurer& i : Insurers::all())
+            if (i.hasWizard) out.push_back({i.stylePrefix, i.loginName});
+        return out;
+    }();
     return list;
 }
 

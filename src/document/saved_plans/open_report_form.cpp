@@ -3,7 +3,7 @@
 #include "app/messages.h"
 #include "data/globals.h"
 #include "document/saved_plans/saved_plan_models.h"
-#include "wizard/plan_storage.h"
+#include "plan/plan_storage.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

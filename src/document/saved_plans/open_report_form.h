@@ -2,7 +2,7 @@
 // "打开计划书": lists the plans saved in the insurer's database, shows the lines of the chosen
 // one, finds plans by holder name, deletes plans and opens one into the plan form's basket.
 #include "app/parent_form.h"
-#include "wizard/insu_rec.h"
+#include "plan/insu_rec.h"
 
 class QLineEdit;
 class QPushButton;

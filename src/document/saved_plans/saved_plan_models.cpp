@@ -1,6 +1,6 @@
 #include "document/saved_plans/saved_plan_models.h"
 
-#include "wizard/money_text.h"
+#include "plan/money_text.h"
 
 #include <algorithm>
 

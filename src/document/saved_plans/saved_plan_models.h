@@ -1,7 +1,7 @@
 #pragma once
 // Table models behind the browser's two grids: the saved plans and one plan's lines.
-#include "wizard/insu_rec.h"
-#include "wizard/plan_storage.h"
+#include "plan/insu_rec.h"
+#include "plan/plan_storage.h"
 
 #include <QAbstractTableModel>
 #include <QVector>

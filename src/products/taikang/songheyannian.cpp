@@ -1,6 +1,6 @@
 #include "products/taikang/songheyannian.h"
 
-#include "wizard/money_text.h"
+#include "plan/money_text.h"
 
 #include "products/product_session.h"
 

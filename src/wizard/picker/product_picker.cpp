@@ -2,6 +2,7 @@
 
 #include "app/messages.h"
 #include "data/en_query.h"
+#include "data/insurers.h"
 #include "products/catalogue.h"
 #include "products/product_dialog.h"
 
@@ -15,23 +16,9 @@
 #include <QVBoxLayout>
 
 PickerSettings PickerSettingsFor(int companyIndex) {
-    switch (companyIndex) {
-    case 1:
-        return {1, "TtaikangInsuListFm", "世纪泰康住院医疗", "TshijitaikangFm", "意外伤害保险", "TyiwaishanghaiFm"};
-    case 2:
-        return {2, "TtaipingInsuListFm", "太平无忧(分红型)", "TtaipingwuyouFm", "附加意外伤害",
-                "TfujiayiwaishanghaiFm"};
-    case 3:
-        return {3, "TpinganInsuListFm", "鸿盛终身寿险(分红型)", "TPAhongshengFm", "附加豁免保险费保险(A)",
-                "TPAfujiahuomianAFm"};
-    case 4:
-        return {4, "TrenshouInsuListFm", "千禧理财两全保险(分红型)", "TrenshouqianxiFm", "附加意外伤害",
-                "TrenshoufujiayiwaiFm"};
-    case 5:
-        return {5, "TxinhuaInsuListFm", "定期寿险A", "TxinhuadingqiAFm", "意外伤害保险", "TxinhuayiwaishanghaiFm"};
-    default:
-        return {};
-    }
+    const Insurer* i = Insurers::withWizard(companyIndex);
+    if (!i) return {};
+    return {i->index, i->pickerClass, i->firstMain, i->firstMainClass, i->firstRider, i->firstRiderClass};
 }
 
 TInsuListFm::TInsuListFm(int companyIndex, Basket& basket, QWidget* parent)

@@ -2,7 +2,7 @@
 // The product picker "选择险种": the insurer's main policies or riders on the left, the
 // selected product's dialog embedded on the right. One class serves all five insurers.
 #include "app/parent_form.h"
-#include "wizard/insu_rec.h"
+#include "plan/insu_rec.h"
 
 #include <QString>
 

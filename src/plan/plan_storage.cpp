@@ -1,16 +1,17 @@
-#include "wizard/plan_storage.h"
+#include "plan/plan_storage.h"
 
 #include "data/data_error.h"
 #include "data/en_query.h"
-#include "wizard/money_text.h"
-#include "wizard/plan_logic.h"
+#include "data/insurers.h"
+#include "plan/money_text.h"
+#include "plan/plan_logic.h"
 
 namespace {
 
 const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 void requireInsurer(int company) {
-    if (company < 1 || company > 6)
+    if (!Insurers::find(company))
         throw DataError(QStringLiteral("无效的保险公司编号：%1").arg(company));
 }
 

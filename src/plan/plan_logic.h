@@ -1,6 +1,6 @@
 #pragma once
 // Rules of the plan form that need no window.
-#include "wizard/insu_rec.h"
+#include "plan/insu_rec.h"
 
 #include <QString>
 
@@ -10,13 +10,3 @@ QString MonthFeeText(double total);         // total / 12 with two decimals: "12
 QString MonthLabelText(double total);       // "每月：125.04元"
 // Index of the first line whose name and sum insured, both trimmed, equal the given ones; -1 if none.
 int FindBasketLine(const Basket& basket, const QString& name, const QString& amount);
-
-struct CompanyPlanSettings {
-    int companyIndex;
-    const char* formClass;    // TtaikangFm, ...
-    const char* stylePrefix;  // "tk", "tp", "pa", "rs", "xh"
-    bool setupRightClick;     // 设置 also opens on a right click
-    bool memoRightClick;      // 资料库 also opens on a right click
-};
-// The per-insurer values; nullptr for an index without a plan form.
-const CompanyPlanSettings* CompanyPlanSettingsFor(int companyIndex);

@@ -1,4 +1,4 @@
-#include "wizard/money_text.h"
+#include "plan/money_text.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,7 @@
-#include "wizard/plan_storage_json.h"
+#include "plan/plan_storage_json.h"
 
-#include "wizard/money_text.h"
+#include "data/insurers.h"
+#include "plan/money_text.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -122,7 +123,7 @@ bool fromJson(const QByteArray& text, PlanFile& plan, QString* error) {
         const QJsonValue v = it.value();
         if (key == "company") {
             const double n = v.toDouble(-1);
-            if (!v.isDouble() || n != static_cast<int>(n) || n < 1 || n > 5)
+            if (!v.isDouble() || n != static_cast<int>(n) || !Insurers::withWizard(static_cast<int>(n)))
                 return fail(error, QStringLiteral("\"company\" must be 1 to 5"));
             plan.company = static_cast<int>(n);
         } else if (key == "header") {

@@ -3,9 +3,9 @@
 // {"company": 1..5, "header": {the 21 TjihuashuRec fields by name},
 //  "basket": [{TInsuRec fields by name}, ...], "user": "...", "date": "YYYY-MM-DD"}.
 // Unknown field names are refused so that a misspelt field does not silently go missing.
-#include "wizard/insu_rec.h"
-#include "wizard/plan_header.h"
-#include "wizard/plan_storage.h"
+#include "plan/insu_rec.h"
+#include "plan/plan_header.h"
+#include "plan/plan_storage.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,7 +1,7 @@
 #pragma once
 // Saved plans in the insurer's database: one TbMakeRec header and one TbReport row per basket
 // line. No windows here; the plan form, the saved-plans browser and tovanel-cli share it.
-#include "wizard/insu_rec.h"
+#include "plan/insu_rec.h"
 
 #include <QDateTime>
 #include <QString>

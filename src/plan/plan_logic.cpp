@@ -1,6 +1,6 @@
-#include "wizard/plan_logic.h"
+#include "plan/plan_logic.h"
 
-#include "wizard/money_text.h"
+#include "plan/money_text.h"
 
 double BasketTotal(const Basket& basket) {
     double total = 0.0;
@@ -21,15 +21,4 @@ int FindBasketLine(const Basket& basket, const QString& name, const QString& amo
         if (basket[i].InsuName.trimmed() == name.trimmed() && basket[i].Amount.trimmed() == amount.trimmed())
             return i;
     return -1;
-}
-
-const CompanyPlanSettings* CompanyPlanSettingsFor(int companyIndex) {
-    static const CompanyPlanSettings all[] = {
-        {1, "TtaikangFm", "tk", true, true},  {2, "TtaipingFm", "tp", true, false},
-        {3, "TpinganFm", "pa", false, false}, {4, "TrenshouFm", "rs", true, true},
-        {5, "TxinhuaFm", "xh", true, true},
-    };
-    for (const CompanyPlanSettings& s : all)
-        if (s.companyIndex == companyIndex) return &s;
-    return nullptr;
 }
