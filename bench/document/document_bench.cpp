@@ -4,8 +4,8 @@
 #include "document/plan_document.h"
 #include "plan_styles.h"
 #include "template_docx.h"
-#include "wizard/money_text.h"
-#include "wizard/plan_storage_json.h"
+#include "plan/money_text.h"
+#include "plan/plan_storage_json.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

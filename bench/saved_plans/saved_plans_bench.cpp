@@ -7,7 +7,7 @@
 #include "document/saved_plans/open_report_form.h"
 #include "document/saved_plans/saved_plan_models.h"
 #include "sample_data.h"
-#include "wizard/plan_storage.h"
+#include "plan/plan_storage.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // Plans for the storage tests: every column and line field distinct, texts that SQL and
 // JSON could mangle (quotes, line breaks, long benefit lists).
 #include "data/en_query.h"
-#include "wizard/plan_storage.h"
+#include "plan/plan_storage.h"
 
 inline SavedPlan samplePlan(const QString& holder, const QDateTime& when = {}) {
     SavedPlan p;

@@ -1,5 +1,5 @@
 #include "plan_fixture.h"
-#include "wizard/plan_storage_json.h"
+#include "plan/plan_storage_json.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "data/en_query.h"
 #include "plan_fixture.h"
 #include "support/test_data.h"
-#include "wizard/plan_storage.h"
+#include "plan/plan_storage.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "document/saved_plans/saved_plan_models.h"
 #include "plan_fixture.h"
 #include "support/test_data.h"
-#include "wizard/plan_storage.h"
+#include "plan/plan_storage.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #include "data/globals.h"
 #include "support/test_data.h"
 #include "wizard/company_plan_form.h"
-#include "wizard/plan_storage.h"
+#include "plan/plan_storage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
