@@ -13,11 +13,15 @@ struct TInsuRec {
     double Fee = 0.0;      // premium of one payment in yuan, never rounded
     QString Benefit;       // "<li>item</li>" repeated, no separator
     QString InsuChar;      // "22" from product dialogs; empty for free benefit lines
+    // The product dialog that made the line and its control values as a JSON object, so a
+    // reopened plan can be priced again; empty for lines saved before they were kept.
+    QString DialogClass;
+    QString Inputs;
 
     bool operator==(const TInsuRec& o) const {
         return SID == o.SID && InsuName == o.InsuName && Amount == o.Amount && InsuTerm == o.InsuTerm &&
                PayTerm == o.PayTerm && PayMethod == o.PayMethod && Fee == o.Fee && Benefit == o.Benefit &&
-               InsuChar == o.InsuChar;
+               InsuChar == o.InsuChar && DialogClass == o.DialogClass && Inputs == o.Inputs;
     }
 };
 
