@@ -181,7 +181,7 @@ LoanOutcome LoanSheet(LoanSolve solve, const QString& loan, const QString& rate,
             if (!solved)
                 return refuse({false, QStringLiteral("每期还款额不足以还清贷款总额！"), QStringLiteral("EdPaySum")});
             annualRate = *solved;
-            out.result = QString::number(annualRate, 'f', 4);
+            out.result = FixedText(annualRate, 4);
             break;
         }
         }

@@ -79,6 +79,7 @@ QSqlDatabase TDM::connection(int index) {
 }
 
 void TDM::closeAll() {
+    for (const auto& listener : closeListeners_) listener();
     for (int i = 0; i < ConnectionCount; ++i) {
         const QString name = connectionName(i);
         if (QSqlDatabase::contains(name)) {

@@ -2,6 +2,8 @@
 // The data module: one SQLite connection per database file, opened on first use.
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
+#include <vector>
 
 #include "data/insurers.h"
 
@@ -27,9 +29,13 @@ public:
 
     void closeAll();
 
+    // Runs before connections close, so holders of prepared statements can drop them first.
+    void addCloseListener(std::function<void()> listener) { closeListeners_.push_back(std::move(listener)); }
+
 private:
     TDM() = default;
     bool opened_[ConnectionCount] = {};
+    std::vector<std::function<void()>> closeListeners_;
 };
 
 // Shorthand used everywhere: the data module of the run.

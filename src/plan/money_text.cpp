@@ -13,8 +13,9 @@ QString GeneralFloatText(double value) {
     return s;
 }
 
-QString TwoDecimalsText(double value) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%0.2f", value);
-    return QString::fromLatin1(buf);
+QString FixedText(double value, int decimals) {
+    // Qt rounds exact ties away from zero; the C library would round them to even.
+    return QString::number(value, 'f', decimals);
 }
+
+QString TwoDecimalsText(double value) { return FixedText(value, 2); }

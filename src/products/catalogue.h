@@ -14,6 +14,9 @@ const QVector<ProductDecl>& Catalogue(int companyIndex);
 const ProductDecl* FindByPickerName(int companyIndex, const QString& pickerName);
 const ProductDecl* FindByClass(int companyIndex, const QString& dialogClass);
 
+// Picker names deliberately without a dialog in this version (the picker shows a note).
+const QStringList& NotInThisVersion(int companyIndex);
+
 // The insurers' catalogues.
 const QVector<ProductDecl>& TaikangCatalogue();
 

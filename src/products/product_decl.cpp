@@ -96,26 +96,50 @@ std::function<double(const Quote&)> AOverTimesRate(double divisor) {
     return [divisor](const Quote& q) { return static_cast<double>(q.A) / divisor * q.rate * q.factor; };
 }
 
-AgeLimit AgeAtMost(int max, const QString& message) {
-    AgeLimit l;
-    l.max = max;
-    l.message = message;
-    return l;
+namespace {
+Check ageCheck(int min, int max, const QString& message) {
+    return [min, max, message](const ProductSession& s) -> std::optional<Message> {
+        if (s.insuredAge() < min || s.insuredAge() > max) return ErrorMessage(message);
+        return std::nullopt;
+    };
+}
+}  // namespace
+
+Check AgeAtMost(int max, const QString& message) {
+    return ageCheck(std::numeric_limits<int>::min(), max, message);
 }
 
-AgeLimit AgeAtLeast(int min, const QString& message) {
-    AgeLimit l;
-    l.min = min;
-    l.message = message;
-    return l;
+Check AgeAtLeast(int min, const QString& message) {
+    return ageCheck(min, std::numeric_limits<int>::max(), message);
 }
 
-AgeLimit AgeBetween(int min, int max, const QString& message) {
-    AgeLimit l;
-    l.min = min;
-    l.max = max;
-    l.message = message;
-    return l;
+Check AgeBetween(int min, int max, const QString& message) { return ageCheck(min, max, message); }
+
+Check SexIs(const QString& sex, const QString& message) {
+    return [sex, message](const ProductSession& s) -> std::optional<Message> {
+        if (s.insuredSex() != sex) return ErrorMessage(message);
+        return std::nullopt;
+    };
+}
+
+KeyColumn AgeColumn(const QString& column) { return {column, KeyColumn::From::InsuredAge, QString(), 0, -1}; }
+KeyColumn SexColumn(const QString& column) { return {column, KeyColumn::From::InsuredSex, QString(), 0, -1}; }
+KeyColumn KeyColumnNamed(const QString& column) { return {column, KeyColumn::From::ComposedKey, QString(), 0, -1}; }
+KeyColumn ControlColumn(const QString& column, const QString& control) {
+    return {column, KeyColumn::From::ControlText, control, 0, -1};
+}
+KeyColumn ControlIntColumn(const QString& column, const QString& control, int minValue, int maxValue) {
+    return {column, KeyColumn::From::ControlInt, control, minValue, maxValue};
+}
+
+QString RateTable::statement() const {
+    QStringList where;
+    for (const KeyColumn& c : columns) where << QStringLiteral("(%1=?)").arg(c.column);
+    return QStringLiteral("Select %1 From %2 Where %3").arg(valueColumn, table, where.join(QStringLiteral(" and ")));
+}
+
+RateTable AgeKeySexTable(const QString& table) {
+    return RateTable{table, {AgeColumn(), KeyColumnNamed(QStringLiteral("PayMethod")), SexColumn()}, QStringLiteral("Fee")};
 }
 
 const ControlDecl* ProductDecl::control(const QString& name) const {

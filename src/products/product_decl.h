@@ -89,20 +89,66 @@ BenefitItem ItemA(const QString& templ);
 std::function<double(const Quote&)> FeeTimesAOver(double divisor);        // rate × A / d × factor
 std::function<double(const Quote&)> AOverTimesRate(double divisor);       // A / d × rate × factor
 
-struct AgeLimit {
-    int min = std::numeric_limits<int>::min();
-    int max = std::numeric_limits<int>::max();
-    QString message;
-};
-AgeLimit AgeAtMost(int max, const QString& message);
-AgeLimit AgeAtLeast(int min, const QString& message);
-AgeLimit AgeBetween(int min, int max, const QString& message);
+// One eligibility check: a message stops the OK, nothing lets it go on. Checks run in the
+// order declared (sex first, then age, then age by pay term, as a product needs).
+using Check = std::function<std::optional<Message>(const ProductSession&)>;
+Check AgeAtMost(int max, const QString& message);
+Check AgeAtLeast(int min, const QString& message);
+Check AgeBetween(int min, int max, const QString& message);
+// The insured must be of this sex ("女"); the message is an error box.
+Check SexIs(const QString& sex, const QString& message);
 
 enum class RateSource {
     None,      // free benefits: no rate, no refusal
     Table,     // a rate table of the insurer's database
     Constant,  // constants of the dialog (occupation class, age band, embedded table)
-    Typed,     // a rate typed by the user
+    Typed,     // a rate typed by the user (or preset by occupation class)
+};
+
+// Where a key column of a rate table takes its value from.
+struct KeyColumn {
+    enum class From {
+        InsuredAge,   // the insured's age
+        InsuredSex,   // "男" / "女"
+        ComposedKey,  // the key the key rule (or the product's key function) composes
+        ControlText,  // a control's text (a combo item, a label)
+        ControlInt,   // an edit's whole number (another person's age, say)
+    };
+    QString column;
+    From from = From::ComposedKey;
+    QString control;       // ControlText / ControlInt
+    int minValue = 0;      // ControlInt: the values the edit can carry, for the key enumeration
+    int maxValue = -1;
+};
+KeyColumn AgeColumn(const QString& column = QStringLiteral("Age"));
+KeyColumn SexColumn(const QString& column = QStringLiteral("Sex"));
+KeyColumn KeyColumnNamed(const QString& column);  // the composed key: PayMethod, InsuTerm, Grade, ...
+KeyColumn ControlColumn(const QString& column, const QString& control);
+KeyColumn ControlIntColumn(const QString& column, const QString& control, int minValue, int maxValue);
+
+// A rate table as a value: the look-up statement, the rows a dialog can reach and the sample
+// data all come from this one description.
+struct RateTable {
+    QString table;                // Tbzhongdajibing
+    QVector<KeyColumn> columns;  // in the order of the WHERE clause
+    QString valueColumn = QStringLiteral("Fee");
+
+    bool isSet() const { return !table.isEmpty(); }
+    // "Select Fee From Tb... Where (Age=?) and (PayMethod=?) and (Sex=?)"
+    QString statement() const;
+};
+// The common shape: Age, PayMethod (the composed key) and Sex.
+RateTable AgeKeySexTable(const QString& table);
+
+// A link that computes a payout and writes it into a result label; OK runs the same payout
+// after the rate and before the premium. compute reads the quote (rate found, A unset) and may
+// set quote.A and session values; a message stops both the click and the OK.
+struct PayoutLink {
+    QString link;    // MonLab1
+    QString result;  // MonLab
+    std::function<std::optional<Message>(ProductSession&, Quote&)> compute;
+
+    bool isSet() const { return static_cast<bool>(compute); }
 };
 
 enum class DialogKind { Computed, InputsOnly, Placeholder, Special };
@@ -129,33 +175,41 @@ struct ProductDecl {
     bool enterAtForm = false;
     bool keyPreview = false;
 
-    // The OK pattern.
-    QVector<AgeLimit> ageLimits;
-    std::function<std::optional<Message>(const ProductSession&)> eligibility;  // more checks
-    QString requiredControl = QStringLiteral("edInsuAmount");  // empty: no quantity
+    // The OK pattern, stage by stage.
+    // 1. Eligibility, in order.
+    QVector<Check> checks;
+    // 2. The quantity: sum insured, main premium, units; empty control: none.
+    QString requiredControl = QStringLiteral("edInsuAmount");
     QString requiredMessage = QStringLiteral("请输入保额！");
+    // 3. The product's other limits on the inputs and the quantity.
     std::function<std::optional<Message>(const ProductSession&, qint64 quantity)> rangeChecks;
 
+    // 4. The rate.
     RateSource source = RateSource::Table;
     KeyRule keyRule = KeyRule::None;
     KeyOptions keyOptions;
     std::function<QString(const ProductSession&)> key;  // replaces the key rule (grades, ...)
-    QString statement;  // with "?" in place of each argument
-    QString valueColumn = QStringLiteral("Fee");
-    std::function<QVariantList(const ProductSession&, const QString& key)> statementArgs;  // default: age, key, sex
+    RateTable table;
     std::function<double(const ProductSession&)> constantRate;
     QString rateControl;  // Typed: the edit holding the rate
     QString rateMessage;  // Typed: message when it is empty
+    // Replaces the found rate (a row the table holds differently, a built-in exception).
+    std::function<double(const ProductSession&, const QString& key, double found)> rateOverride;
     std::function<QString(const ProductSession&, const QString& key)> refusal;  // default: RefusalText
 
+    // 5. A payout computed from the rate (link and OK alike).
+    PayoutLink payout;
+
+    // 6.-8. Factor, premium, record and benefit items of the product's own line.
     FactorSet factors = NoFactors;
     std::function<double(const Quote&)> premium;
     // Adjusts the default record (literal terms, other amount texts).
     std::function<void(const Quote&, TInsuRec&)> record;
     QVector<BenefitItem> benefits;
+    // Lines that follow the product's own line (free benefits, a package's parts, a family line).
+    std::function<QList<TInsuRec>(const Quote&)> extraLines;
 
-    // Products with behaviour of their own.
-    std::function<Outcome(ProductSession&)> customOk;
+    // Clicks on links other than the payout link.
     std::function<Outcome(ProductSession&, const QString& control)> onClick;
 
     const ControlDecl* control(const QString& name) const;

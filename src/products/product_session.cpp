@@ -1,8 +1,11 @@
 #include "products/product_session.h"
 
-#include "data/en_query.h"
 #include "data/globals.h"
 #include "plan/money_text.h"
+#include "products/rate_lookup.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <stdexcept>
 
@@ -128,12 +131,14 @@ Outcome ProductSession::click(const QString& name) {
         return o;
     }
     const ControlDecl* c = decl_.control(name);
-    if (c && c->kind == ControlKind::Link) return decl_.onClick ? decl_.onClick(*this, name) : Outcome{};
+    if (c && c->kind == ControlKind::Link) {
+        if (decl_.payout.isSet() && name == decl_.payout.link) return clickPayout();
+        return decl_.onClick ? decl_.onClick(*this, name) : Outcome{};
+    }
     throw std::logic_error(("no button " + name + " in " + decl_.dialogClass).toStdString());
 }
 
 Outcome ProductSession::ok() {
-    if (decl_.customOk) return decl_.customOk(*this);
     if (decl_.kind == DialogKind::Placeholder) return {};
     return pattern();
 }
@@ -149,6 +154,88 @@ KeyInputs ProductSession::keyInputs() const {
     return in;
 }
 
+QString ProductSession::composedKey() const {
+    return decl_.key ? decl_.key(*this) : ComposeKey(decl_.keyRule, keyInputs(), decl_.keyOptions);
+}
+
+QVariantList ProductSession::keyValues(const QString& key) const {
+    QVariantList out;
+    for (const KeyColumn& c : decl_.table.columns) {
+        switch (c.from) {
+        case KeyColumn::From::InsuredAge: out << age_; break;
+        case KeyColumn::From::InsuredSex: out << sex_; break;
+        case KeyColumn::From::ComposedKey: out << key; break;
+        case KeyColumn::From::ControlText: out << text(c.control); break;
+        case KeyColumn::From::ControlInt: {
+            const auto n = ParseInteger(text(c.control).trimmed());
+            out << (n ? QVariant(static_cast<int>(*n)) : QVariant(text(c.control)));
+            break;
+        }
+        }
+    }
+    return out;
+}
+
+QString ProductSession::inputsJson() const {
+    QJsonObject o;
+    for (const ControlDecl& c : decl_.controls) {
+        if (c.kind == ControlKind::Combo || c.kind == ControlKind::Edit) o.insert(c.name, text(c.name));
+        if (c.kind == ControlKind::Check) o.insert(c.name, checked(c.name));
+    }
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+ProductSession::RateFound ProductSession::findRate() const {
+    RateFound found;
+    found.key = composedKey();
+    auto refusal = [&] {
+        return PromptMessage(decl_.refusal ? decl_.refusal(*this, found.key) : RefusalText(age_, found.key));
+    };
+    switch (decl_.source) {
+    case RateSource::None:
+        return found;
+    case RateSource::Table: {
+        const auto row = LookupRate(company_, decl_.table, keyValues(found.key));
+        if (!row) {
+            found.noRow = true;
+            return found;
+        }
+        found.rate = *row;
+        break;
+    }
+    case RateSource::Constant:
+        found.rate = decl_.constantRate(*this);
+        break;
+    case RateSource::Typed: {
+        const QString typed = text(decl_.rateControl).trimmed();
+        if (typed.isEmpty()) {
+            found.message = PromptMessage(decl_.rateMessage, decl_.rateControl);
+            return found;
+        }
+        bool ok = false;
+        found.rate = typed.toDouble(&ok);
+        if (!ok) found.message = ErrorMessage(QStringLiteral("“%1”不是有效的浮点数值。").arg(typed));
+        return found;  // a typed rate is the user's: no refusal
+    }
+    }
+    if (decl_.rateOverride) found.rate = decl_.rateOverride(*this, found.key, found.rate);
+    if (found.rate == 0.0) found.message = refusal();
+    return found;
+}
+
+Outcome ProductSession::clickPayout() {
+    Outcome out;
+    const RateFound found = findRate();
+    if (found.noRow) return out;
+    if (found.message) {
+        out.message = found.message;
+        return out;
+    }
+    Quote quote{*this, 0, found.key, found.rate, 1.0, 0.0};
+    out.message = decl_.payout.compute(*this, quote);
+    return out;
+}
+
 Outcome ProductSession::pattern() {
     Outcome out;
     auto stop = [&out](const Message& m) {
@@ -156,11 +243,9 @@ Outcome ProductSession::pattern() {
         return out;
     };
 
-    // 1. Eligibility.
-    for (const AgeLimit& limit : decl_.ageLimits)
-        if (age_ < limit.min || age_ > limit.max) return stop(ErrorMessage(limit.message));
-    if (decl_.eligibility)
-        if (auto m = decl_.eligibility(*this)) return stop(*m);
+    // 1. Eligibility, in the product's order.
+    for (const Check& check : decl_.checks)
+        if (auto m = check(*this)) return stop(*m);
 
     // 2. Required input, converted as the premium formula will read it.
     qint64 quantity = 0;
@@ -177,42 +262,19 @@ Outcome ProductSession::pattern() {
         if (auto m = decl_.rangeChecks(*this, quantity)) return stop(*m);
 
     // 4. Rate.
-    const QString key = decl_.key ? decl_.key(*this) : ComposeKey(decl_.keyRule, keyInputs(), decl_.keyOptions);
-    auto refusal = [&] {
-        return PromptMessage(decl_.refusal ? decl_.refusal(*this, key) : RefusalText(age_, key));
-    };
-    double rate = 0.0;
-    switch (decl_.source) {
-    case RateSource::None:
-        break;
-    case RateSource::Table: {
-        const QVariantList args = decl_.statementArgs ? decl_.statementArgs(*this, key)
-                                                      : QVariantList{age_, key, sex_};
-        const auto found = LookupRate(company_, decl_.statement, args, decl_.valueColumn);
-        if (!found) {
-            out.closePicker = true;  // the one silent failure
-            return out;
-        }
-        rate = *found;
-        if (rate == 0.0) return stop(refusal());
-        break;
+    const RateFound found = findRate();
+    if (found.noRow) {
+        out.closePicker = true;  // the one silent failure
+        return out;
     }
-    case RateSource::Constant:
-        rate = decl_.constantRate(*this);
-        if (rate == 0.0) return stop(refusal());
-        break;
-    case RateSource::Typed: {
-        const QString typed = text(decl_.rateControl).trimmed();
-        if (typed.isEmpty()) return stop(PromptMessage(decl_.rateMessage, decl_.rateControl));
-        bool ok = false;
-        rate = typed.toDouble(&ok);
-        if (!ok) return stop(ErrorMessage(QStringLiteral("“%1”不是有效的浮点数值。").arg(typed)));
-        break;
-    }
-    }
+    if (found.message) return stop(*found.message);
+    Quote quote{*this, quantity, found.key, found.rate, 1.0, 0.0};
 
-    // 5.–7. Factor, premium, benefit.
-    Quote quote{*this, quantity, key, rate, 1.0, 0.0};
+    // 5. A payout from the rate.
+    if (decl_.payout.isSet())
+        if (auto m = decl_.payout.compute(*this, quote)) return stop(*m);
+
+    // 6.-7. Factor, premium, benefit.
     quote.factor = PayModeFactor(decl_.factors, has(kPayMethod) ? text(kPayMethod) : QString());
     quote.premium = decl_.premium ? decl_.premium(quote) : 0.0;
     QString benefit;
@@ -221,7 +283,7 @@ Outcome ProductSession::pattern() {
         if (!text.isNull()) benefit += Li(text);
     }
 
-    // 8. The record, from the defaults and the product's own fields.
+    // 8. The record, from the defaults and the product's own fields; then the lines that follow it.
     TInsuRec rec;
     rec.InsuName = decl_.insuName;
     if (has(kAmount)) rec.Amount = text(kAmount).trimmed();
@@ -232,19 +294,14 @@ Outcome ProductSession::pattern() {
     rec.Benefit = benefit;
     rec.InsuChar = QStringLiteral("22");
     if (decl_.record) decl_.record(quote, rec);
+    rec.DialogClass = decl_.dialogClass;
+    rec.Inputs = inputsJson();
     out.lines << rec;
+    if (decl_.extraLines) out.lines << decl_.extraLines(quote);
 
     // 9. Close the picker.
     out.closePicker = true;
     return out;
-}
-
-std::optional<double> LookupRate(int companyIndex, const QString& statement, const QVariantList& args,
-                                 const QString& column) {
-    TEnQuery q(companyIndex);
-    q.RunSQL(statement, args);
-    if (q.Eof()) return std::nullopt;
-    return q.AsFloat(column);
 }
 
 void AppendLines(const Outcome& outcome, Basket* basket) {

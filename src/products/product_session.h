@@ -57,9 +57,35 @@ public:
     // Product values kept between a link click and OK (a payout, say).
     QHash<QString, double> values;
 
+    // The rate-table key the inputs compose now, and the values of the table's key columns.
+    QString composedKey() const;
+    QVariantList keyValues(const QString& key) const;
+    // The input controls' values as a compact JSON object ({"cbPayMethod":"年交",...}).
+    QString inputsJson() const;
+
+    // Every control's state and the product values, to return to after trying inputs.
+    struct Snapshot {
+        QHash<QString, ControlState> state;
+        QHash<QString, double> values;
+    };
+    Snapshot snapshot() const { return {state_, values}; }
+    void restore(const Snapshot& s) {
+        state_ = s.state;
+        values = s.values;
+    }
+
 private:
+    // What the rate stage found: a rate, or a message, or nothing at all (no row).
+    struct RateFound {
+        std::optional<Message> message;
+        bool noRow = false;
+        QString key;
+        double rate = 0.0;
+    };
     void runSharedHandlers(const QString& name);
     Outcome pattern();
+    RateFound findRate() const;
+    Outcome clickPayout();
     KeyInputs keyInputs() const;
 
     const ProductDecl& decl_;
@@ -68,11 +94,6 @@ private:
     int company_;
     QHash<QString, ControlState> state_;
 };
-
-// Runs a rate-table statement on the insurer's database and reads the value column of the
-// first row; empty when there is no row. Throws DataError when the statement fails.
-std::optional<double> LookupRate(int companyIndex, const QString& statement, const QVariantList& args,
-                                 const QString& column);
 
 // Appends the lines of a successful OK to the basket (when there is one) and sets ProductAdded.
 void AppendLines(const Outcome& outcome, Basket* basket);

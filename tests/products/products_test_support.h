@@ -29,6 +29,13 @@ inline void Enter(Products::ProductSession& s, const Inputs& inputs) {
     }
 }
 
+// The line as the plan shows it: without the dialog class and inputs it keeps for pricing again.
+inline TInsuRec Rendered(TInsuRec line) {
+    line.DialogClass.clear();
+    line.Inputs.clear();
+    return line;
+}
+
 inline const Products::ProductDecl& Taikang(const QString& pickerName) {
     const Products::ProductDecl* d = Products::FindByPickerName(1, pickerName);
     if (!d) throw std::logic_error(("no Taikang product " + pickerName).toStdString());

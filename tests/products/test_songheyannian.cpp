@@ -66,7 +66,7 @@ TEST_F(SongheyannianDialog, OkAddsTheLineWithThePayoutSentence) {
                            Li("身故保险金30000.00元+所交保费") + Li("每年从保险公司领取红利(利率由公司每年宣布)");
         expected.InsuChar = "22";
         EXPECT_EQ(out.lines[0].Benefit, expected.Benefit);
-        EXPECT_EQ(out.lines[0], expected);
+        EXPECT_EQ(Rendered(out.lines[0]), expected);
     }
 }
 

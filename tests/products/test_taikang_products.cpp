@@ -56,7 +56,7 @@ TEST_P(TableProducts, KeyPremiumRecordAndBenefit) {
     EXPECT_EQ(out.lines[0].PayTerm, expected.PayTerm);
     EXPECT_EQ(out.lines[0].PayMethod, expected.PayMethod);
     EXPECT_EQ(out.lines[0].Benefit, expected.Benefit);
-    EXPECT_EQ(out.lines[0], expected);
+    EXPECT_EQ(Rendered(out.lines[0]), expected);
 }
 
 const QString kZhongda = "update Tbzhongdajibing set Fee=? where Age=? and PayMethod=? and Sex=?";
@@ -202,7 +202,7 @@ TEST_P(ConstantProducts, PremiumRecordAndBenefit) {
     expected.Fee = c.fee;
     expected.InsuChar = "22";
     EXPECT_EQ(out.lines[0].Benefit, expected.Benefit);
-    EXPECT_EQ(out.lines[0], expected);
+    EXPECT_EQ(Rendered(out.lines[0]), expected);
     EXPECT_TRUE(out.closePicker);
 }
 
@@ -270,7 +270,7 @@ TEST_F(TaikangProducts, PremiumWaiverPricesFromTheMainPremium) {
                                  items({"因疾病造成身体残疾到公司规定的第1级、第2级和第3级时，免交主保险费"}));
         expected.Fee = 70;
         expected.InsuChar = "22";
-        EXPECT_EQ(out.lines[0], expected);
+        EXPECT_EQ(Rendered(out.lines[0]), expected);
     }
     // Its own messages: the main premium is required; a zero rate names the term.
     ProductSession s(Taikang("免交保险费特约"), 30, "男", 1);
@@ -304,7 +304,7 @@ TEST_F(TaikangProducts, FreeBenefitNeedsItsBoxTicked) {
     TInsuRec expected = line("生命关怀提前给付", "赠送", "", "", "",
                              items({"因疾病或意外伤害造成高度残疾，公司给付主险的身故保险金"}));
     expected.InsuChar = "22";
-    EXPECT_EQ(out.lines[0], expected);
+    EXPECT_EQ(Rendered(out.lines[0]), expected);
 }
 
 // Age limits are inclusive; one year beyond is refused with the product's own text.

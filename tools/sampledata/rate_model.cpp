@@ -82,6 +82,31 @@ double GrossPremium(int age, Sex sex, const Cover& cover, int payments) {
     return BenefitValue(age, sex, cover) / ((1.0 - loading) * annuity - returned);
 }
 
+PayKey ParsePayKey(const QString& key) {
+    PayKey p;
+    int i = 0;
+    while (i < key.size() && key[i].isDigit()) p.years = p.years * 10 + key[i++].digitValue();
+    QString rest = key.mid(i);
+    if (p.years > 0 && rest.startsWith(QStringLiteral("年"))) rest = rest.mid(1);
+    for (const QString& to : {QStringLiteral("到"), QStringLiteral("至")}) {
+        const int at = rest.indexOf(to);
+        if (at < 0) continue;
+        int n = 0;
+        for (int j = at + 1; j < rest.size() && rest[j].isDigit(); ++j) n = n * 10 + rest[j].digitValue();
+        p.toAge = n;
+        rest = rest.left(at);
+    }
+    p.mode = rest;
+    p.single = rest == QStringLiteral("趸交") || rest == QStringLiteral("一次交");
+    return p;
+}
+
+int GradeNumber(const QString& grade) {
+    static const QStringList grades = {QStringLiteral("一档"), QStringLiteral("二档"), QStringLiteral("三档"),
+                                       QStringLiteral("四档"), QStringLiteral("五档")};
+    return grades.indexOf(grade) + 1;
+}
+
 double Round2(double value) { return std::floor(value * 100.0 + 0.5) / 100.0; }
 
 void InsertRows(QSqlDatabase& db, const QString& table, const QStringList& columns,

@@ -67,6 +67,19 @@ double ReturnedPremiumValue(int age, Sex sex, const Cover& cover, int payments);
 
 double Round2(double value);
 
+// What a composed PayMethod key says about the payments: "10年年交" (10 years, 年交),
+// "年交到55岁" / "年交至17岁" (to age 55 / 17), "趸交" / "一次交" (single), "10年半年交", "年交".
+struct PayKey {
+    int years = 0;    // leading number of years, 0 when none
+    int toAge = 0;    // paid up to this age, 0 when by years
+    bool single = false;
+    QString mode;     // 年交, 半年交, 季交, 月交, 趸交, 一次交
+};
+PayKey ParsePayKey(const QString& key);
+
+// "一档" -> 1 … "五档" -> 5; 0 for anything else.
+int GradeNumber(const QString& grade);
+
 // Writes rows into a table with one prepared statement; throws std::runtime_error on failure.
 void InsertRows(QSqlDatabase& db, const QString& table, const QStringList& columns,
                 const std::vector<QVariantList>& rows);

@@ -1,6 +1,10 @@
 #include "sample_data.h"
 
 #include "data/insurers.h"
+#include "rate_model.h"
+
+#include <QHash>
+#include <stdexcept>
 
 #include <QDir>
 #include <QFile>
@@ -65,6 +69,34 @@ QString markApplied(QSqlDatabase& db, const QString& name) {
     return q.exec() ? QString() : q.lastError().text();
 }
 
+// The composable keys of every table of one insurer, enumerated once per run.
+const QVector<Products::TableKeys>& tableKeys(const QString& dbName) {
+    static QHash<QString, QVector<Products::TableKeys>> cache;
+    auto it = cache.find(dbName);
+    if (it == cache.end()) {
+        QVector<Products::TableKeys> keys;
+        for (const Insurer& insurer : Insurers::all())
+            if (insurer.key == dbName) keys = Products::CatalogueTableKeys(insurer.index);
+        it = cache.insert(dbName, keys);
+    }
+    return it.value();
+}
+
+void fillTable(QSqlDatabase& db, const QString& dbName, const RateFiller& filler) {
+    for (const Products::TableKeys& t : tableKeys(dbName)) {
+        if (t.table.table != filler.table) continue;
+        QStringList columns;
+        for (const Products::KeyColumn& c : t.table.columns) columns << c.column;
+        columns << t.table.valueColumn;
+        std::vector<QVariantList> rows;
+        rows.reserve(t.keys.size());
+        for (const RateKey& k : t.keys) rows.push_back(k.values + QVariantList{RateModel::Round2(filler.rate(k))});
+        RateModel::InsertRows(db, t.table.table, columns, rows);
+        return;
+    }
+    throw std::runtime_error(("no dialog reads " + filler.table).toStdString());
+}
+
 QString prepareOne(const QString& file, const QString& dbName, QStringList* log) {
     const QString conn = "sampledata-" + QUuid::createUuid().toString();
     QString error;
@@ -110,7 +142,7 @@ QString prepareOne(const QString& file, const QString& dbName, QStringList* log)
             if (applied(db, key)) continue;
             db.transaction();
             try {
-                filler.fill(db);
+                fillTable(db, dbName, filler);
                 error = markApplied(db, key);
             } catch (const std::exception& e) {
                 error = QStringLiteral("%1 (%2): %3").arg(file, filler.table, QString::fromUtf8(e.what()));

@@ -1,5 +1,7 @@
 #pragma once
 // Builds the program's databases from the schema and seed texts in the repository.
+#include "products/rate_keys.h"
+
 #include <QString>
 #include <QStringList>
 #include <QSqlDatabase>
@@ -8,11 +10,14 @@
 
 namespace SampleData {
 
-// Fills one rate table of a freshly created (empty) database with sample rates.
+using Products::RateKey;
+
+// Prices one table of an insurer's database: one row for every key the insurer's dialogs can
+// compose (their declarations say which), the rate this function gives it.
 struct RateFiller {
     QString database;  // "taikang", "renshou", ...
     QString table;     // "Tbzhongdajibing"
-    std::function<void(QSqlDatabase&)> fill;
+    std::function<double(const RateKey&)> rate;
 };
 
 // Every filler of every insurer (see rate_fillers.cpp).

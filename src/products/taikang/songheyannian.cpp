@@ -1,7 +1,7 @@
 #include "products/taikang/songheyannian.h"
 
 #include "plan/money_text.h"
-
+#include "products/kit.h"
 #include "products/product_session.h"
 
 namespace Products {
@@ -10,49 +10,18 @@ namespace Songheyannian {
 namespace {
 const QString kSingle = QStringLiteral("趸交");
 
-int leadingNumber(const QString& text) {
-    int n = 0;
-    bool seen = false;
-    for (QChar c : text) {
-        if (c.isDigit()) {
-            n = n * 10 + c.digitValue();
-            seen = true;
-        } else if (seen) {
-            break;
-        }
-    }
-    return n;
-}
-
 bool single(const ProductSession& s) { return s.text("cbPayMethod") == kSingle; }
 
-QString payMethodKey(const ProductSession& s) {
-    return single(s) ? kSingle : s.text("cbPayTerm") + QStringLiteral("年交");
-}
-
-std::optional<double> unitFee(const ProductSession& s) {
-    return LookupRate(s.companyIndex(),
-                      QStringLiteral("Select * From Tbsongheyannian Where (Age=?) and (InsuTerm=?) and "
-                                     "(PayMethod=?) and (Sex=?)"),
-                      {s.insuredAge(), s.text("cbInsuTerm"), payMethodKey(s), s.insuredSex()},
-                      QStringLiteral("Fee"));
-}
-
-Message refusal(const ProductSession& s) {
-    return PromptMessage(QStringLiteral("在") + s.text("cbInsuTerm") + QStringLiteral("情况下：") +
-                         RefusalText(s.insuredAge(), payMethodKey(s)));
-}
-
-// Payout steps 3 to 5: units, sum insured, premiums, payout; shown in MonLab.
-std::optional<Message> computePayout(ProductSession& s, double fee) {
+// Units, sum insured, premiums and payout from the sum one unit buys; shown in MonLab.
+std::optional<Message> computePayout(ProductSession& s, Quote& q) {
     const QString typed = s.text("edNum");
     const auto units = ParseInteger(typed);
     if (!units) return ErrorMessage(ConversionError(typed));
     const PremiumPlan plan = Plan(single(s), s.index("cbPayTerm"));
-    const double sum = static_cast<double>(*units) * fee;
+    const double sum = static_cast<double>(*units) * q.rate;
     const double premiums = static_cast<double>(*units) * plan.perUnit * plan.payments;
     const double payout = Payout(sum, premiums, s.index("cbGetMethod"), s.index("cbGetTerm"));
-    s.values["units"] = static_cast<double>(*units);
+    q.A = *units;
     s.values["sum"] = sum;
     s.values["payout"] = payout;
     s.state("MonLab").text = QStringLiteral("--> ") + TwoDecimalsText(payout) + QStringLiteral("元");
@@ -80,60 +49,6 @@ QString PayoutSentence(int startAge, int getMethod, int getYears, double payout)
            QStringLiteral("岁，共领取") + TwoDecimalsText(payout * instalments) + QStringLiteral("元");
 }
 
-Outcome Click(ProductSession& s, const QString& control) {
-    Outcome out;
-    if (control != QLatin1String("MonLab1")) return out;
-    const auto fee = unitFee(s);
-    if (!fee) return out;
-    if (*fee == 0.0) {
-        out.message = refusal(s);
-        return out;
-    }
-    out.message = computePayout(s, *fee);
-    return out;
-}
-
-Outcome Ok(ProductSession& s) {
-    Outcome out;
-    if (s.insuredAge() < 10 || s.insuredAge() > 64) {
-        out.message = ErrorMessage(QStringLiteral("被保险人的年龄已经超过了购买年龄(64岁)或不到购买年龄(10岁)。"));
-        return out;
-    }
-    const auto fee = unitFee(s);
-    if (!fee) {
-        out.closePicker = true;
-        return out;
-    }
-    if (*fee == 0.0) {
-        out.message = refusal(s);
-        return out;
-    }
-    if (auto m = computePayout(s, *fee)) {
-        out.message = *m;
-        return out;
-    }
-
-    const double sum = s.values["sum"];
-    const double payout = s.values["payout"];
-    const PremiumPlan plan = Plan(single(s), s.index("cbPayTerm"));
-    const QString sentence = PayoutSentence(leadingNumber(s.text("cbInsuTerm")), s.index("cbGetMethod"),
-                                            leadingNumber(s.text("cbGetTerm")), payout);
-    TInsuRec rec;
-    rec.InsuName = QStringLiteral("松鹤延年两全保险(分红型)");
-    rec.Amount = QString::asprintf("%0.0f", sum);
-    rec.InsuTerm = s.text("cbInsuTerm");
-    rec.PayTerm = single(s) ? QString() : s.text("cbPayTerm");
-    rec.PayMethod = single(s) ? kSingle : QStringLiteral("年交");
-    rec.Fee = s.values["units"] * plan.perUnit;
-    rec.Benefit = Li(FormatText("满期生存金%s。(此处不含应领红利，详见利益演示表)", {sentence})) +
-                  Li(FormatText("身故保险金%f元+所交保费", {sum})) +
-                  Li(QStringLiteral("每年从保险公司领取红利(利率由公司每年宣布)"));
-    rec.InsuChar = QStringLiteral("22");
-    out.lines << rec;
-    out.closePicker = true;
-    return out;
-}
-
 ProductDecl Declaration() {
     ProductDecl d;
     d.company = 1;
@@ -157,9 +72,33 @@ ProductDecl Declaration() {
         s.setIndex("cbGetTerm", lump ? -1 : 0);
         s.setEnabled("cbGetTerm", !lump);
     };
-    d.requiredControl = QStringLiteral("edNum");
-    d.customOk = Ok;
-    d.onClick = Click;
+    d.checks = {AgeBetween(10, 64, QStringLiteral("被保险人的年龄已经超过了购买年龄(64岁)或不到购买年龄(10岁)。"))};
+    d.requiredControl.clear();  // the units are read with the payout, after the rate
+    d.keyRule = KeyRule::K2;
+    d.table = {QStringLiteral("Tbsongheyannian"),
+               {AgeColumn(), ControlColumn(QStringLiteral("InsuTerm"), QStringLiteral("cbInsuTerm")),
+                KeyColumnNamed(QStringLiteral("PayMethod")), SexColumn()}};
+    d.refusal = [](const ProductSession& s, const QString& key) {
+        return QStringLiteral("在") + s.text("cbInsuTerm") + QStringLiteral("情况下：") + RefusalText(s.insuredAge(), key);
+    };
+    d.payout = {QStringLiteral("MonLab1"), QStringLiteral("MonLab"), computePayout};
+    d.premium = [](const Quote& q) {
+        return static_cast<double>(q.A) * Plan(single(q.session), q.session.index("cbPayTerm")).perUnit;
+    };
+    d.record = [](const Quote& q, TInsuRec& rec) {
+        rec.Amount = FixedText(q.session.values.value("sum"), 0);
+        rec.PayTerm = single(q.session) ? QString() : q.session.text("cbPayTerm");
+        rec.PayMethod = single(q.session) ? kSingle : QStringLiteral("年交");
+    };
+    d.benefits = {[](const Quote& q) {
+                      const ProductSession& s = q.session;
+                      const QString sentence =
+                          PayoutSentence(LeadingNumber(s.text("cbInsuTerm")), s.index("cbGetMethod"),
+                                         LeadingNumber(s.text("cbGetTerm")), s.values.value("payout"));
+                      return FormatText("满期生存金%s。(此处不含应领红利，详见利益演示表)", {sentence});
+                  },
+                  [](const Quote& q) { return FormatText("身故保险金%f元+所交保费", {q.session.values.value("sum")}); },
+                  Item(QStringLiteral("每年从保险公司领取红利(利率由公司每年宣布)"))};
     return d;
 }
 

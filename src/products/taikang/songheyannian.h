@@ -20,10 +20,7 @@ double Payout(double sumInsured, double totalPremiums, int getMethod, int getTer
 // "3003.00元/年，从60岁领至79岁，共领取60060.00元" and its monthly and lump-sum forms.
 QString PayoutSentence(int startAge, int getMethod, int getYears, double payout);
 
-// The dialog's behaviour beyond the pattern.
 ProductDecl Declaration();
-Outcome Click(ProductSession& session, const QString& control);
-Outcome Ok(ProductSession& session);
 
 }  // namespace Songheyannian
 }  // namespace Products

@@ -1,5 +1,6 @@
 // Taikang's products. Rates come from the Taikang database unless a product carries its own.
 #include "products/catalogue.h"
+#include "products/kit.h"
 #include "products/product_session.h"
 #include "products/taikang/songheyannian.h"
 
@@ -13,59 +14,13 @@ const int kTaikang = 1;
 const QString kAnnual = QStringLiteral("年交");
 const QString kDividend = QStringLiteral("每年从保险公司领取红利(利率由公司每年宣布)");
 
-QString tableStatement(const QString& table) {
-    return QStringLiteral("Select * From %1 Where (Age=?) and (PayMethod=?) and (Sex=?)").arg(table);
-}
-
-ProductDecl product(const QString& dialogClass, const QStringList& pickerNames, const QString& insuName,
-                    DialogKind kind = DialogKind::Computed) {
-    ProductDecl d;
-    d.company = kTaikang;
-    d.dialogClass = dialogClass;
-    d.pickerNames = pickerNames;
-    d.insuName = insuName;
-    d.kind = kind;
-    return d;
-}
-
-ControlDecl payMethod(const QStringList& items) { return Combo("cbPayMethod", "交费方式：", items); }
-ControlDecl payTerm(const QStringList& items, int start = 0) { return Combo("cbPayTerm", "交费期间：", items, start); }
-ControlDecl insuTerm(const QStringList& items, int start = 0) { return Combo("cbInsuTerm", "保险期间：", items, start); }
-ControlDecl workType() {
-    return Combo("cbWorkType", "职业类别：", {"第一类", "第二类", "第三类", "第四类", "第五类", "第六类"});
-}
-
-// One-year products priced by constants.
-void oneYear(const Quote&, TInsuRec& rec) {
-    rec.InsuTerm = QStringLiteral("一年");
-    rec.PayTerm = QStringLiteral("一年");
-    rec.PayMethod = kAnnual;
-}
-
-// Leading whole number of a term text: "10年" -> 10, "10年期" -> 10.
-int years(const QString& term) {
-    int n = 0;
-    for (QChar c : term) {
-        if (!c.isDigit()) break;
-        n = n * 10 + c.digitValue();
-    }
-    return n;
-}
-
-// Rate by age band: {upper age of the band, rate}, bands in rising order.
-double byAgeBand(int age, const QVector<std::pair<int, double>>& bands) {
-    for (const auto& band : bands)
-        if (age <= band.first) return band.second;
-    return 0.0;
-}
-
 ProductDecl zhongdajibing() {
-    ProductDecl d = product("TzhongdajibingFm", {"重大疾病(分红型)"}, "重大疾病(分红型)");
-    d.controls = {payMethod({"年交"}), payTerm({"10年", "15年", "20年", "到55岁", "到60岁", "到65岁"}),
-                  insuTerm({"终身"}), AmountEdit()};
-    d.ageLimits = {AgeAtMost(55, "被保险人的年龄已经超过了购买年龄。")};
+    ProductDecl d = Product(kTaikang, "TzhongdajibingFm", {"重大疾病(分红型)"}, "重大疾病(分红型)");
+    d.controls = {PayMethodCombo({"年交"}), PayTermCombo({"10年", "15年", "20年", "到55岁", "到60岁", "到65岁"}),
+                  InsuTermCombo({"终身"}), AmountEdit()};
+    d.checks = {AgeAtMost(55, "被保险人的年龄已经超过了购买年龄。")};
     d.keyRule = KeyRule::K1;
-    d.statement = tableStatement("Tbzhongdajibing");
+    d.table = AgeKeySexTable("Tbzhongdajibing");
     d.premium = FeeTimesAOver(10000);
     d.record = [](const Quote&, TInsuRec& rec) {
         rec.InsuTerm = QStringLiteral("终身");
@@ -77,13 +32,13 @@ ProductDecl zhongdajibing() {
 }
 
 ProductDecl jixiangxiangban() {
-    ProductDecl d = product("TjixiangxiangbanFm", {"吉祥相伴定期保险"}, "吉祥相伴定期保险");
-    d.controls = {payMethod({"年交", "趸交"}), payTerm({"10年", "20年", "30年"}),
-                  insuTerm({"10年", "20年", "30年"}), AmountEdit()};
+    ProductDecl d = Product(kTaikang, "TjixiangxiangbanFm", {"吉祥相伴定期保险"}, "吉祥相伴定期保险");
+    d.controls = {PayMethodCombo({"年交", "趸交"}), PayTermCombo({"10年", "20年", "30年"}),
+                  InsuTermCombo({"10年", "20年", "30年"}), AmountEdit()};
     d.singlePremiumSwitch = true;
-    d.ageLimits = {AgeBetween(16, 60, "被保险人的年龄已经超过了购买年龄(60岁)或不到购买年龄(16岁)。")};
+    d.checks = {AgeBetween(16, 60, "被保险人的年龄已经超过了购买年龄(60岁)或不到购买年龄(16岁)。")};
     d.keyRule = KeyRule::K4;
-    d.statement = tableStatement("Tbjixiangxiangban");
+    d.table = AgeKeySexTable("Tbjixiangxiangban");
     d.premium = FeeTimesAOver(1000);
     d.benefits = {ItemA("身故保险金%d元"),
                   Item("疾病身故保险金%0.2f元(一年内)",
@@ -92,14 +47,14 @@ ProductDecl jixiangxiangban() {
 }
 
 ProductDecl shijichangan() {
-    ProductDecl d = product("TtaikangshijichanganFm", {"世纪长安终身保险"}, "世纪长安终身保险");
-    d.controls = {payMethod({"年交", "一次交", "半年交", "月交"}), payTerm({"5年", "10年", "15年", "20年"}),
-                  insuTerm({"终身"}), AmountEdit()};
+    ProductDecl d = Product(kTaikang, "TtaikangshijichanganFm", {"世纪长安终身保险"}, "世纪长安终身保险");
+    d.controls = {PayMethodCombo({"年交", "一次交", "半年交", "月交"}), PayTermCombo({"5年", "10年", "15年", "20年"}),
+                  InsuTermCombo({"终身"}), AmountEdit()};
     d.singlePremiumSwitch = true;
-    d.ageLimits = {AgeBetween(16, 55, "被保险人的年龄已经超过了购买年龄(55岁)或不到购买年龄(16岁)。")};
+    d.checks = {AgeBetween(16, 55, "被保险人的年龄已经超过了购买年龄(55岁)或不到购买年龄(16岁)。")};
     d.keyRule = KeyRule::K5;
     d.keyOptions.k5SingleItem = QStringLiteral("一次交");
-    d.statement = tableStatement("Tbshijichangan");
+    d.table = AgeKeySexTable("Tbshijichangan");
     d.premium = FeeTimesAOver(1000);  // the table holds each pay mode's own rate
     d.record = [](const Quote&, TInsuRec& rec) { rec.InsuTerm = QStringLiteral("终身"); };
     d.benefits = {ItemA("生存保险金%d元(60岁时)"),
@@ -109,9 +64,9 @@ ProductDecl shijichangan() {
 }
 
 ProductDecl fushouliangquan() {
-    ProductDecl d = product("TtaikangfushouliangquanFm", {"福寿两全保险"}, "福寿两全保险");
+    ProductDecl d = Product(kTaikang, "TtaikangfushouliangquanFm", {"福寿两全保险"}, "福寿两全保险");
     const QStringList terms = {"3年", "5年", "8年", "10年", "20年", "30年"};
-    d.controls = {payMethod({"年交", "一次交", "半年交", "月交"}), payTerm(terms, 3), insuTerm(terms, 3),
+    d.controls = {PayMethodCombo({"年交", "一次交", "半年交", "月交"}), PayTermCombo(terms, 3), InsuTermCombo(terms, 3),
                   AmountEdit()};
     // Short terms are sold for a single payment only.
     d.onChange = [](ProductSession& s, const QString& control) {
@@ -122,29 +77,25 @@ ProductDecl fushouliangquan() {
         s.setIndex("cbPayMethod", shortTerm ? 1 : 0);
         s.setEnabled("cbPayMethod", !shortTerm);
     };
-    d.ageLimits = {AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。")};
+    d.checks = {AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。")};
     d.keyRule = KeyRule::K5;
-    d.statement = tableStatement("Tbfushouliangquan");
+    d.table = AgeKeySexTable("Tbfushouliangquan");
     d.premium = FeeTimesAOver(1000);
     d.benefits = {Item("生存保险金%d元(%d岁时)",
                        [](const Quote& q) {
-                           return Args{q.A, q.session.insuredAge() + years(q.session.text("cbInsuTerm"))};
+                           return Args{q.A, q.session.insuredAge() + LeadingNumber(q.session.text("cbInsuTerm"))};
                        }),
                   ItemA("身故保障%d元")};
     return d;
 }
 
 ProductDecl yiwaishanghai() {
-    ProductDecl d = product("TyiwaishanghaiFm", {"意外伤害保险"}, "意外伤害保险");
-    d.controls = {AmountEdit(), workType()};
+    ProductDecl d = Product(kTaikang, "TyiwaishanghaiFm", {"意外伤害保险"}, "意外伤害保险");
+    d.controls = {AmountEdit(), WorkTypeCombo()};
     d.source = RateSource::Constant;
-    d.constantRate = [](const ProductSession& s) {
-        static const double perThousand[] = {2, 3, 4, 5, 7, 9};
-        const int i = s.index("cbWorkType");
-        return (i >= 0 && i < 6) ? perThousand[i] : 0.0;
-    };
+    d.constantRate = RateByWorkType({2, 3, 4, 5, 7, 9});  // per thousand
     d.premium = AOverTimesRate(1000);
-    d.record = oneYear;
+    d.record = OneYearRecord;
     d.benefits = {ItemA("意外身故保障%d元"), Item("意外伤残金%d—%d元", [](const Quote& q) {
                       return Args{static_cast<qint64>(std::trunc(static_cast<double>(q.A) * 0.1)), q.A};
                   })};
@@ -152,8 +103,8 @@ ProductDecl yiwaishanghai() {
 }
 
 ProductDecl yiwaishanghaiyiliao() {
-    ProductDecl d = product("TyiwaishanghaiyiliaoFm", {"意外伤害医疗保险"}, "意外伤害医疗保险");
-    d.controls = {AmountEdit(), workType()};
+    ProductDecl d = Product(kTaikang, "TyiwaishanghaiyiliaoFm", {"意外伤害医疗保险"}, "意外伤害医疗保险");
+    d.controls = {AmountEdit(), WorkTypeCombo()};
     struct Charge {
         double perThousand, fixed;
     };
@@ -167,37 +118,35 @@ ProductDecl yiwaishanghaiyiliao() {
         const int i = q.session.index("cbWorkType");
         return static_cast<double>(q.A) / 1000 * q.rate + charges[i].fixed;
     };
-    d.record = oneYear;
+    d.record = OneYearRecord;
     d.benefits = {ItemA("意外医疗补助50—%d元+(住院天数-4)×20元")};
     return d;
 }
 
 ProductDecl zhuyuanyiliao() {
-    ProductDecl d = product("TzhuyuanyiliaoFm", {"住院医疗保险", "住院医疗保险特约"}, "住院医疗保险特约");
+    ProductDecl d = Product(kTaikang, "TzhuyuanyiliaoFm", {"住院医疗保险", "住院医疗保险特约"}, "住院医疗保险特约");
     d.controls = {AmountEdit()};
-    d.ageLimits = {AgeBetween(16, 65, "被保险人的年龄已经超过了购买年龄(65岁)或不到购买年龄(16岁)。")};
+    d.checks = {AgeBetween(16, 65, "被保险人的年龄已经超过了购买年龄(65岁)或不到购买年龄(16岁)。")};
     d.source = RateSource::Constant;
     d.constantRate = [](const ProductSession& s) {
-        return byAgeBand(s.insuredAge(), {{30, 20}, {40, 24}, {50, 28}, {60, 35}, {65, 45}});
+        return ByAgeBand(s.insuredAge(), {{30, 20}, {40, 24}, {50, 28}, {60, 35}, {65, 45}});
     };
     d.premium = AOverTimesRate(1000);
-    d.record = oneYear;
+    d.record = OneYearRecord;
     d.benefits = {Item("医疗保险金(90天后住院)：600—%d元",
                        [](const Quote& q) { return Args{std::min<qint64>(q.A, 100000)}; })};
     return d;
 }
 
 ProductDecl mianjiaobaofei() {
-    ProductDecl d = product("TmianjiaobaofeiFm", {"免交保险费保险", "免交保险费特约"}, "免交保险费特约");
-    d.controls = {insuTerm({"5年期", "10年期", "15年期", "20年期", "30年期"}),
+    ProductDecl d = Product(kTaikang, "TmianjiaobaofeiFm", {"免交保险费保险", "免交保险费特约"}, "免交保险费特约");
+    d.controls = {InsuTermCombo({"5年期", "10年期", "15年期", "20年期", "30年期"}),
                   DigitsEdit("edFee", "主保险费：", 8, true)};
-    d.ageLimits = {AgeAtLeast(16, "被保险人的年龄不到购买年龄(16岁)。")};
+    d.checks = {AgeAtLeast(16, "被保险人的年龄不到购买年龄(16岁)。")};
     d.requiredControl = QStringLiteral("edFee");
     d.requiredMessage = QStringLiteral("请输入所购买的主险的保费！");
     d.keyRule = KeyRule::InsuTerm;
-    d.statement = QStringLiteral("Select * From Tbmianjiaobaofei Where (Age=?) and (InsuTerm=?)");
-    d.statementArgs = [](const ProductSession& s, const QString& key) { return QVariantList{s.insuredAge(), key}; };
-    d.valueColumn = QStringLiteral("FeePer");
+    d.table = {"Tbmianjiaobaofei", {AgeColumn(), KeyColumnNamed("InsuTerm")}, "FeePer"};
     d.refusal = [](const ProductSession& s, const QString& key) {
         return QString::number(s.insuredAge()) + QStringLiteral("岁不能选择") + key;
     };
@@ -212,14 +161,14 @@ ProductDecl mianjiaobaofei() {
 }
 
 ProductDecl tiqiangeifu() {
-    ProductDecl d = product("TtaikangtiqiangeifuFm", {"生命关怀提前给付特约"}, "生命关怀提前给付");
+    ProductDecl d = Product(kTaikang, "TtaikangtiqiangeifuFm", {"生命关怀提前给付特约"}, "生命关怀提前给付");
     d.controls = {CheckBox("cb1", "赠送", true)};
     d.enterAtForm = true;
     d.requiredControl.clear();
-    d.eligibility = [](const ProductSession& s) -> std::optional<Message> {
+    d.checks = {[](const ProductSession& s) -> std::optional<Message> {
         if (!s.checked("cb1")) return PromptMessage("该特约是赠送给客户的，请选中！");
         return std::nullopt;
-    };
+    }};
     d.source = RateSource::None;
     d.record = [](const Quote&, TInsuRec& rec) {
         rec.Amount = QStringLiteral("赠送");
@@ -232,13 +181,13 @@ ProductDecl tiqiangeifu() {
 // The two waiver riders for the policy holder differ in name, rates and benefit only.
 ProductDecl holderWaiver(const QString& dialogClass, const QString& name, QVector<double> rates,
                          const QString& benefit) {
-    ProductDecl d = product(dialogClass, {name}, name);
-    d.controls = {payMethod({"年交", "月交", "半年交"}), insuTerm({"同主险交费期间"}), payTerm({"同主险"}),
+    ProductDecl d = Product(kTaikang, dialogClass, {name}, name);
+    d.controls = {PayMethodCombo({"年交", "月交", "半年交"}), InsuTermCombo({"同主险交费期间"}), PayTermCombo({"同主险"}),
                   AmountEdit(), Note("Label5", "    投保人与主被保险人必须为同一人才能购买该附险")};
-    d.ageLimits = {AgeBetween(18, 50, "投保人的年龄已经超过了购买年龄(50岁)或不到购买年龄(18岁)。")};
+    d.checks = {AgeBetween(18, 50, "投保人的年龄已经超过了购买年龄(50岁)或不到购买年龄(18岁)。")};
     d.source = RateSource::Constant;
     d.constantRate = [rates](const ProductSession& s) {
-        return byAgeBand(s.insuredAge(),
+        return ByAgeBand(s.insuredAge(),
                          {{25, rates[0]}, {30, rates[1]}, {35, rates[2]}, {40, rates[3]}, {45, rates[4]}, {50, rates[5]}});
     };
     d.factors = F3;
@@ -252,22 +201,22 @@ ProductDecl holderWaiver(const QString& dialogClass, const QString& name, QVecto
 
 // Hospital plan: a basic grade (limit 10000 a grade) and an optional daily allowance grade.
 ProductDecl shijitaikang() {
-    ProductDecl d = product("TshijitaikangFm", {"世纪泰康住院医疗"}, "世纪泰康住院医疗", DialogKind::InputsOnly);
+    ProductDecl d = Product(kTaikang, "TshijitaikangFm", {"世纪泰康住院医疗"}, "世纪泰康住院医疗", DialogKind::InputsOnly);
     d.controls = {Combo("cbBase", "基本部分：", {"一档", "二档", "三档", "四档", "五档"}),
                   Combo("cbSelect", "可选部分：", {"", "一档", "二档", "三档", "四档", "五档"})};
     d.enterAtForm = true;
     d.keyPreview = true;
-    d.ageLimits = {AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。")};
+    d.checks = {AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。")};
     d.requiredControl.clear();
     d.key = [](const ProductSession& s) {
         QString plan = QStringLiteral("基本") + s.text("cbBase");
         if (!s.text("cbSelect").isEmpty()) plan += QStringLiteral("+可选") + s.text("cbSelect");
         return plan;
     };
-    d.statement = QStringLiteral("Select * From Tbshijitaikang Where (Age=?) and (Grade=?) and (Sex=?)");
+    d.table = {"Tbshijitaikang", {AgeColumn(), KeyColumnNamed("Grade"), SexColumn()}};
     d.premium = [](const Quote& q) { return q.rate; };  // yuan a year for the plan
     d.record = [](const Quote& q, TInsuRec& rec) {
-        oneYear(q, rec);
+        OneYearRecord(q, rec);
         rec.Amount = QString::number(10000 * (q.session.index("cbBase") + 1));
     };
     d.benefits = {Item("住院医疗保险金：每年最高%d元(按合理住院医疗费用给付)",
@@ -281,24 +230,24 @@ ProductDecl shijitaikang() {
 }
 
 ProductDecl xintianfu() {
-    ProductDecl d = product("TxintianfuFm", {"新天福两全保险(分红型)"}, "新天福两全保险(分红型)", DialogKind::InputsOnly);
-    d.controls = {payMethod({"年交"}), payTerm({"10年", "20年", "到55岁", "到60岁", "到65岁"}), insuTerm({"终身"}),
+    ProductDecl d = Product(kTaikang, "TxintianfuFm", {"新天福两全保险(分红型)"}, "新天福两全保险(分红型)", DialogKind::InputsOnly);
+    d.controls = {PayMethodCombo({"年交"}), PayTermCombo({"10年", "20年", "到55岁", "到60岁", "到65岁"}), InsuTermCombo({"终身"}),
                   AmountEdit()};
-    d.ageLimits = {AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。")};
+    d.checks = {AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。")};
     d.keyRule = KeyRule::K1;
     d.keyOptions.k1AgeItemsFrom = 2;  // two items in years, then the ages
-    d.statement = tableStatement("Tbxintianfu");
+    d.table = AgeKeySexTable("Tbxintianfu");
     d.premium = FeeTimesAOver(1000);
     d.benefits = {ItemA("满期保险金%d元(100岁时)"), ItemA("身故保险金%d元"), Item(kDividend)};
     return d;
 }
 
 ProductDecl xintianshou() {
-    ProductDecl d = product("TxintianshouFm", {"新天寿两全保险(分红型)"}, "新天寿两全保险(分红型)", DialogKind::InputsOnly);
-    d.controls = {payMethod({"年交"}), payTerm({"10年", "20年"}), insuTerm({"终身"}), AmountEdit()};
-    d.ageLimits = {AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。")};
+    ProductDecl d = Product(kTaikang, "TxintianshouFm", {"新天寿两全保险(分红型)"}, "新天寿两全保险(分红型)", DialogKind::InputsOnly);
+    d.controls = {PayMethodCombo({"年交"}), PayTermCombo({"10年", "20年"}), InsuTermCombo({"终身"}), AmountEdit()};
+    d.checks = {AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。")};
     d.keyRule = KeyRule::K2;
-    d.statement = tableStatement("Tbxintianshou");
+    d.table = AgeKeySexTable("Tbxintianshou");
     d.premium = FeeTimesAOver(1000);
     d.benefits = {Item("生存保险金%d元(每三年一次)", [](const Quote& q) { return Args{PercentOf(q.A, 10)}; }),
                   ItemA("满期保险金%d元(100岁时)"), ItemA("身故保险金%d元"), Item(kDividend)};
@@ -306,13 +255,13 @@ ProductDecl xintianshou() {
 }
 
 ProductDecl shijibaobei() {
-    ProductDecl d = product("TshijibaobeiFm", {"世纪宝贝两全保险(分红型)"}, "世纪宝贝两全保险(分红型)", DialogKind::InputsOnly);
-    d.controls = {payMethod({"年交", "趸交"}), payTerm({"至17岁"}), insuTerm({"保至100岁"}), AmountEdit()};
+    ProductDecl d = Product(kTaikang, "TshijibaobeiFm", {"世纪宝贝两全保险(分红型)"}, "世纪宝贝两全保险(分红型)", DialogKind::InputsOnly);
+    d.controls = {PayMethodCombo({"年交", "趸交"}), PayTermCombo({"至17岁"}), InsuTermCombo({"保至100岁"}), AmountEdit()};
     d.singlePremiumSwitch = true;
-    d.ageLimits = {AgeAtMost(14, "被保险人的年龄已经超过了购买年龄(14岁)。")};
+    d.checks = {AgeAtMost(14, "被保险人的年龄已经超过了购买年龄(14岁)。")};
     d.keyRule = KeyRule::K1;
     d.keyOptions.k1AgeItemsFrom = 0;  // the only pay term names an age: 年交至17岁
-    d.statement = tableStatement("Tbshijibaobei");
+    d.table = AgeKeySexTable("Tbshijibaobei");
     d.premium = FeeTimesAOver(1000);
     d.benefits = {Item("大学教育金%d元/年(18岁至21岁)", [](const Quote& q) { return Args{PercentOf(q.A, 20)}; }),
                   ItemA("满期保险金%d元(100岁时)"), ItemA("身故保险金%d元"), Item(kDividend)};
@@ -320,12 +269,12 @@ ProductDecl shijibaobei() {
 }
 
 ProductDecl shijichangle() {
-    ProductDecl d = product("TshijichangleFm", {"世纪长乐终身分红保险"}, "世纪长乐终身分红保险", DialogKind::InputsOnly);
-    d.controls = {payMethod({"年交", "趸交"}), payTerm({"10年", "15年", "20年", "30年"}), insuTerm({"终身"}), AmountEdit()};
+    ProductDecl d = Product(kTaikang, "TshijichangleFm", {"世纪长乐终身分红保险"}, "世纪长乐终身分红保险", DialogKind::InputsOnly);
+    d.controls = {PayMethodCombo({"年交", "趸交"}), PayTermCombo({"10年", "15年", "20年", "30年"}), InsuTermCombo({"终身"}), AmountEdit()};
     d.singlePremiumSwitch = true;
-    d.ageLimits = {AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。")};
+    d.checks = {AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。")};
     d.keyRule = KeyRule::K2;
-    d.statement = tableStatement("Tbshijichangle");
+    d.table = AgeKeySexTable("Tbshijichangle");
     d.premium = FeeTimesAOver(1000);
     d.benefits = {ItemA("身故或高度残疾保险金%d元"), Item(kDividend)};
     return d;
@@ -334,17 +283,17 @@ ProductDecl shijichangle() {
 // Six yearly payments whatever the pay-term text says, so the key is the pay mode; half-yearly
 // and monthly payment are priced with factor set F3 like Taikang's other riders.
 ProductDecl shijizhixingB() {
-    ProductDecl d = product("TshijizhixingBFm", {"世纪之星两全保险(分红型)B"}, "世纪之星两全保险(分红型)B",
+    ProductDecl d = Product(kTaikang, "TshijizhixingBFm", {"世纪之星两全保险(分红型)B"}, "世纪之星两全保险(分红型)B",
                             DialogKind::InputsOnly);
-    d.controls = {AmountEdit(), payMethod({"年交", "月交", "半年交"}), payTerm({"6年"}), insuTerm({"保至25岁"})};
+    d.controls = {AmountEdit(), PayMethodCombo({"年交", "月交", "半年交"}), PayTermCombo({"6年"}), InsuTermCombo({"保至25岁"})};
     d.onShow = [](ProductSession& s) {
         if (s.insuredAge() > 12) return;
         s.state("cbPayTerm").items = QStringList{QStringLiteral("至%1岁").arg(s.insuredAge() + 6)};
         s.setIndex("cbPayTerm", 0);
     };
-    d.ageLimits = {AgeAtMost(17, "被保险人的年龄已经超过了购买年龄(17岁)。")};
+    d.checks = {AgeAtMost(17, "被保险人的年龄已经超过了购买年龄(17岁)。")};
     d.keyRule = KeyRule::K8;
-    d.statement = tableStatement("Tbshijizhixing");
+    d.table = AgeKeySexTable("Tbshijizhixing");
     d.factors = F3;
     d.premium = FeeTimesAOver(1000);
     d.benefits = {ItemA("满期保险金%d元(25岁时)"), ItemA("身故保险金%d元"), Item(kDividend)};
@@ -353,17 +302,17 @@ ProductDecl shijizhixingB() {
 
 // Hospital cost rider: four grades, limit 5000 a grade.
 ProductDecl fujiashijitaikang() {
-    ProductDecl d = product("TfujiashijitaikangFm", {"附加世纪泰康住院医疗(费用型)"}, "附加世纪泰康住院医疗(费用型)",
+    ProductDecl d = Product(kTaikang, "TfujiashijitaikangFm", {"附加世纪泰康住院医疗(费用型)"}, "附加世纪泰康住院医疗(费用型)",
                             DialogKind::InputsOnly);
     d.controls = {Combo("cbBase", "档次：", {"一档", "二档", "三档", "四档"})};
     d.enterAtForm = true;
-    d.ageLimits = {AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。")};
+    d.checks = {AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。")};
     d.requiredControl.clear();
     d.key = [](const ProductSession& s) { return s.text("cbBase"); };
-    d.statement = QStringLiteral("Select * From Tbfujiashijitaikang Where (Age=?) and (Grade=?) and (Sex=?)");
+    d.table = {"Tbfujiashijitaikang", {AgeColumn(), KeyColumnNamed("Grade"), SexColumn()}};
     d.premium = [](const Quote& q) { return q.rate; };
     d.record = [](const Quote& q, TInsuRec& rec) {
-        oneYear(q, rec);
+        OneYearRecord(q, rec);
         rec.Amount = QString::number(5000 * (q.session.index("cbBase") + 1));
     };
     d.benefits = {Item("住院医疗费用保险金：按合理费用的80%%给付，每年最高%d元",

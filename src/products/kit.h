@@ -1,0 +1,36 @@
+#pragma once
+// The pieces every catalogue builds its declarations from: the product head, the usual combo
+// boxes, one-year records, term numbers, rates by age band and by occupation class.
+#include "products/product_decl.h"
+
+#include <QVector>
+#include <utility>
+
+namespace Products {
+
+ProductDecl Product(int company, const QString& dialogClass, const QStringList& pickerNames, const QString& insuName,
+                    DialogKind kind = DialogKind::Computed);
+
+ControlDecl PayMethodCombo(const QStringList& items, int start = 0);
+ControlDecl PayTermCombo(const QStringList& items, int start = 0);
+ControlDecl InsuTermCombo(const QStringList& items, int start = 0);
+// cbWorkType: 第一类 … 第六类 (or fewer classes).
+ControlDecl WorkTypeCombo(int classes = 6);
+
+// Record of a one-year product: terms "一年", pay method "年交".
+void OneYearRecord(const Quote&, TInsuRec& rec);
+
+// First run of digits in a term text: "10年" -> 10, "10年期" -> 10, "保至60岁" -> 60; 0 if none.
+int LeadingNumber(const QString& text);
+
+// Rate by age band: {upper age of the band, rate}, bands in rising order; 0 past the last band.
+double ByAgeBand(int age, const QVector<std::pair<int, double>>& bands);
+
+// A constant rate chosen by cbWorkType's class; 0 when no class is chosen.
+std::function<double(const ProductSession&)> RateByWorkType(QVector<double> rates);
+
+// The typed rate field edFee with its presets by occupation class (cbWorkType writes the
+// class's rate into it); the product reads it as a Typed rate.
+void TypedRateByClass(ProductDecl& d, QVector<double> presets, const QString& message);
+
+}  // namespace Products
