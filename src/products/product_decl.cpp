@@ -132,10 +132,12 @@ KeyColumn ControlIntColumn(const QString& column, const QString& control, int mi
     return {column, KeyColumn::From::ControlInt, control, minValue, maxValue};
 }
 
-QString RateTable::statement() const {
+const QString& RateTable::statement() const {
+    if (!statement_.isEmpty()) return statement_;
     QStringList where;
     for (const KeyColumn& c : columns) where << QStringLiteral("(%1=?)").arg(c.column);
-    return QStringLiteral("Select %1 From %2 Where %3").arg(valueColumn, table, where.join(QStringLiteral(" and ")));
+    statement_ = QStringLiteral("Select %1 From %2 Where %3").arg(valueColumn, table, where.join(QStringLiteral(" and ")));
+    return statement_;
 }
 
 RateTable AgeKeySexTable(const QString& table) {

@@ -134,8 +134,10 @@ struct RateTable {
     QString valueColumn = QStringLiteral("Fee");
 
     bool isSet() const { return !table.isEmpty(); }
-    // "Select Fee From Tb... Where (Age=?) and (PayMethod=?) and (Sex=?)"
-    QString statement() const;
+    // "Select Fee From Tb... Where (Age=?) and (PayMethod=?) and (Sex=?)", composed on first use.
+    const QString& statement() const;
+
+    mutable QString statement_;  // set by statement(); a declaration is not changed after use
 };
 // The common shape: Age, PayMethod (the composed key) and Sex.
 RateTable AgeKeySexTable(const QString& table);

@@ -33,6 +33,7 @@ void ProductSession::show() {
     values.clear();
     for (const ControlDecl& c : decl_.controls) {
         ControlState s;
+        s.kind = c.kind;
         s.items = c.items;
         if (c.kind == ControlKind::Combo) s.index = c.items.isEmpty() ? -1 : c.defaultIndex;
         if (c.kind == ControlKind::Edit) s.text = c.text;
@@ -59,8 +60,7 @@ ControlState& ProductSession::state(const QString& name) {
 
 QString ProductSession::text(const QString& name) const {
     const ControlState& s = state(name);
-    const ControlDecl* c = decl_.control(name);
-    if (c && c->kind == ControlKind::Combo)
+    if (s.kind == ControlKind::Combo)
         return (s.index >= 0 && s.index < s.items.size()) ? s.items[s.index] : QString();
     return s.text;
 }

@@ -10,6 +10,7 @@
 namespace Products {
 
 struct ControlState {
+    ControlKind kind = ControlKind::Combo;
     QStringList items;
     int index = -1;  // combo: selected item, -1 when cleared
     QString text;    // edit and label text

@@ -43,7 +43,7 @@ std::shared_ptr<QSqlQuery> prepared(int companyIndex, const QString& statement, 
 }  // namespace
 
 std::optional<double> LookupRate(int companyIndex, const RateTable& table, const QVariantList& keyValues) {
-    const QString statement = table.statement();
+    const QString& statement = table.statement();
     QString error;
     const std::shared_ptr<QSqlQuery> q = prepared(companyIndex, statement, &error);
     if (!q) throw DataError(QStringLiteral("SQL 语句错误：%1\n%2").arg(error, statement));
