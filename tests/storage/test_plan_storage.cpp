@@ -1,8 +1,10 @@
 #include "data/data_error.h"
+#include "data/dm.h"
 #include "data/en_query.h"
 #include "plan_fixture.h"
 #include "support/test_data.h"
 #include "plan/plan_storage.h"
+#include "sample_data.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,6 +54,50 @@ TEST_F(PlanStore, SavedPlanReopensWithEveryColumnAndLineInOrder) {
     EXPECT_EQ(basket, want);  // save hands the number to the basket's lines
     // Stored in the insurer's own database only.
     EXPECT_EQ(rowCount(2, "TbMakeRec"), 0);
+}
+
+TEST_F(PlanStore, LineWithoutDialogOrInputsIsStoredAsNull) {
+    Basket basket = sampleBasket(3);  // the third line has neither
+    const int id = PS::save(1, samplePlan("甲"), basket);
+    TEnQuery q(1);
+    q.RunSQL("Select count(*) as N from TbReport where SID=? and DialogClass is null and Inputs is null", {id});
+    EXPECT_EQ(q.AsInteger("N"), 1);
+    q.RunSQL("Select Inputs from TbReport where SID=? order by ID", {id});
+    EXPECT_EQ(q.AsString("Inputs"), basket[0].Inputs);
+}
+
+// A database made before lines kept their dialog and inputs: the program saves and reads plans
+// without them, and the data preparation adds the columns, keeping every row, once.
+TEST_F(PlanStore, OlderDatabaseWorksAndGainsTheColumnsWithItsRowsKept) {
+    TEnQuery(1).ExecuteSQL("Alter Table TbReport Drop Column DialogClass");
+    TEnQuery(1).ExecuteSQL("Alter Table TbReport Drop Column Inputs");
+    Basket basket = sampleBasket(3);
+    const int old = PS::save(1, samplePlan("旧库"), basket);
+    Basket oldLines = sampleBasket(3);
+    for (TInsuRec& r : oldLines) {
+        r.SID = old;
+        r.DialogClass.clear();
+        r.Inputs.clear();
+    }
+    EXPECT_EQ(PS::lines(1, old), oldLines);
+    EXPECT_EQ(PS::find(1).size(), 1);
+
+    DM().closeAll();
+    for (int run = 0; run < 2; ++run) {
+        QStringList log;
+        ASSERT_EQ(SampleData::prepare(data.appPath() + "Data", &log), "");
+        EXPECT_TRUE(log.isEmpty()) << log.join(", ").toStdString();  // no seed applied again
+    }
+    DM().DataModuleCreate(data.appPath());
+
+    EXPECT_EQ(PS::lines(1, old), oldLines);
+    EXPECT_EQ(PS::load(1, old).HoldName, "旧库");
+    Basket again = sampleBasket(3);
+    const Basket typed = again;
+    const int fresh = PS::save(1, samplePlan("新行"), again);
+    EXPECT_EQ(PS::lines(1, fresh)[0].Inputs, typed[0].Inputs);
+    EXPECT_EQ(PS::lines(1, fresh)[1].DialogClass, typed[1].DialogClass);
+    EXPECT_TRUE(PS::remove(1, old));
 }
 
 TEST_F(PlanStore, EverySaveIsANewPlanNumberedAfterTheLargest) {
