@@ -211,7 +211,9 @@ TEST_F(PlanStore, CliSavesListsShowsAndDeletesPlans) {
                                {"InsurantAge", 30}, {"StyleCode", "tp风格二"}, {"PlanTitle", "个人养老保障计划书"},
                                {"YinyanTitle", "养老规划"}, {"InsuCharTitle", "养老无忧"}}},
         {"basket", QJsonArray{QJsonObject{{"InsuName", "太平无忧(分红型)"}, {"Amount", "100000"}, {"Fee", 1200.5},
-                                          {"Benefit", "<li>身故保障100000元</li>"}, {"InsuChar", "22"}},
+                                          {"Benefit", "<li>身故保障100000元</li>"}, {"InsuChar", "22"},
+                                          {"DialogClass", "TtaipingwuyouFm"},
+                                          {"Inputs", QJsonObject{{"edInsuAmount", "100000"}}}},
                               QJsonObject{{"InsuName", "附加意外伤害"}, {"Fee", 300}}}}};
     QFile f(planFile);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -250,6 +252,10 @@ TEST_F(PlanStore, CliSavesListsShowsAndDeletesPlans) {
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[1].toObject().value("InsuName").toString(), "附加意外伤害");
     EXPECT_EQ(lines[1].toObject().value("SID").toInt(), id);
+
+    EXPECT_FALSE(lines[1].toObject().contains("Inputs"));  // a line without inputs has no such field
+    EXPECT_EQ(lines[0].toObject().value("DialogClass").toString(), "TtaipingwuyouFm");
+    EXPECT_EQ(lines[0].toObject().value("Inputs").toString(), "{\"edInsuAmount\":\"100000\"}");
 
     run({"delete", "--company", "2", "--id", QString::number(id)});
     EXPECT_EQ(rowCount(2, "TbMakeRec"), 0);
