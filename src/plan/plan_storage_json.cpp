@@ -2,6 +2,7 @@
 
 #include "data/insurers.h"
 #include "plan/money_text.h"
+#include "plan/plan_draft.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -210,27 +211,11 @@ bool readFile(const QString& path, PlanFile& plan, QString* error) {
 }
 
 bool savedPlanFrom(const PlanFile& plan, SavedPlan& row, QString* error) {
-    const TjihuashuRec& h = plan.header;
-    row = SavedPlan();
-    bool ok = false;
-    row.InsurantAge = h.InsurantAge.trimmed().toInt(&ok);
-    if (!ok) return fail(error, QStringLiteral("InsurantAge \"%1\" is not a whole number").arg(h.InsurantAge));
-    row.HoldName = h.HoldName.trimmed();
-    row.InsurantName = h.InsurantName.trimmed();
-    row.InsurantSex = h.InsurantSex;
-    QString style = h.StyleCode;
-    if (style.size() >= 2 && style[0].isLower() && style[1].isLower() && style[0].unicode() < 128 &&
-        style[1].unicode() < 128)
-        style.remove(0, 2);
-    row.fengge = style;
-    row.Title = h.PlanTitle;
-    row.yinyan = h.YinyanTitle;
-    row.huabaoxian = h.HuabaoxianTitle;
-    row.jieshuyu = h.JieshuyuTitle;
-    row.Call = h.AgentCall;
-    row.TelName = h.TelCall;
-    row.Tel = h.TelNumber;
-    row.InsuChar = h.InsuCharTitle;
+    PlanDraft draft;
+    if (!PlanDraft::fromPlanFile(plan, draft, error)) return false;
+    if (!PlanDraft::ageValue(draft.InsurantAge, nullptr))
+        return fail(error, QStringLiteral("InsurantAge \"%1\" is not a whole number").arg(draft.InsurantAge));
+    row = draft.toSavedPlan();
     return true;
 }
 

@@ -264,3 +264,70 @@ TEST_F(PlanStore, CliSavesListsShowsAndDeletesPlans) {
     run({"show", "--company", "2", "--id", QString::number(id)}, 1);
     run({"list", "--company", "9"}, 1);
 }
+
+// Plan files that no dialog could make are refused by both commands, naming what is wrong, and
+// nothing is saved. The totals never come from the file.
+TEST_F(PlanStore, CliRefusesPlanFilesWithImpossibleNumbers) {
+    const QString planFile = data.appPath() + "bad.json";
+    auto planWith = [](const QJsonValue& secondFee, const QJsonValue& age) {
+        return QJsonObject{
+            {"company", 1},
+            {"header", QJsonObject{{"HoldName", "李姐"}, {"InsurantAge", age}, {"StyleCode", "风格一"},
+                                   {"TotalFeeText", "abc"}, {"MonthFeeText", "abc"}}},
+            {"basket", QJsonArray{QJsonObject{{"InsuName", "甲"}, {"Fee", 100}},
+                                  QJsonObject{{"InsuName", "乙"}, {"Fee", secondFee}}}}};
+    };
+    auto run = [&](const QStringList& args, QString* err) {
+        QProcess p;
+        p.start(TOVANEL_CLI, args + QStringList{"--data", data.appPath()});
+        EXPECT_TRUE(p.waitForFinished(60000));
+        *err = QString::fromUtf8(p.readAllStandardError());
+        return p.exitCode();
+    };
+    struct Case { QJsonValue fee, age; QString reason; };
+    const QString feeReason = "basket line 2: Fee must be a finite number of yuan";
+    const Case cases[] = {
+        {"inf", "30", feeReason},
+        {"-inf", "30", feeReason},
+        {"NaN", "30", feeReason},
+        {1e64, "30", feeReason},
+        {-1e12, "30", feeReason},
+        {200, "-5", "被保险人年龄必须是数字！ (header InsurantAge \"-5\")"},
+        {200, "三十", "被保险人年龄必须是数字！ (header InsurantAge \"三十\")"},
+    };
+    for (const Case& c : cases) {
+        QFile f(planFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QJsonDocument(planWith(c.fee, c.age)).toJson());
+        f.close();
+        for (const QStringList& args : {QStringList{"plans", "save", "--plan", planFile},
+                                        QStringList{"document", "--plan", planFile, "--out", data.appPath() + "o.docx"}}) {
+            QString err;
+            EXPECT_EQ(run(args, &err), 1) << args[0].toStdString() << " " << c.reason.toStdString();
+            EXPECT_TRUE(err.contains(c.reason)) << err.toStdString();
+        }
+    }
+    EXPECT_EQ(rowCount(1, "TbMakeRec"), 0);
+
+    // A file that never ends, or is too large to be a plan, is refused by name.
+    QFile big(data.appPath() + "big.json");
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(33LL << 20));  // sparse: nothing written
+    big.close();
+    for (const QString& path : {QStringLiteral("/dev/zero"), big.fileName()}) {
+        QString err;
+        EXPECT_EQ(run({"plans", "save", "--plan", path}, &err), 1);
+        EXPECT_TRUE(err.contains(path + ": larger than 32 MiB")) << err.toStdString();
+    }
+
+    // Saved totals follow the lines, whatever the file's header says.
+    QFile f(planFile);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QJsonDocument(planWith(1100.5, 30)).toJson());
+    f.close();
+    QString err;
+    ASSERT_EQ(run({"plans", "save", "--plan", planFile}, &err), 0) << err.toStdString();
+    const SavedPlan saved = PS::load(1, PS::find(1).front().ID);
+    EXPECT_DOUBLE_EQ(saved.TotalFee, 1200.5);
+    EXPECT_DOUBLE_EQ(saved.MonthFee, 100.04);
+}
