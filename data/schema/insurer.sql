@@ -57,6 +57,10 @@ CREATE TABLE IF NOT EXISTS TbReport (
   PayTerm TEXT NOT NULL DEFAULT '',
   PayMethod TEXT NOT NULL DEFAULT '',
   Benefit TEXT NOT NULL DEFAULT '',
-  InsuChar TEXT NOT NULL DEFAULT ''
+  InsuChar TEXT NOT NULL DEFAULT '',
+  -- The product dialog that made the line and its inputs (a JSON object); NULL on lines
+  -- saved before they were kept. Older databases gain them in the data preparation.
+  DialogClass TEXT,
+  Inputs TEXT
 );
 CREATE INDEX IF NOT EXISTS TbReport_SID ON TbReport(SID, ID);

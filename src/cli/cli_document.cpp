@@ -4,6 +4,7 @@
 #include "data/globals.h"
 #include "data/insurers.h"
 #include "document/plan_document.h"
+#include "plan/plan_draft.h"
 #include "plan/plan_storage_json.h"
 
 #include <QSaveFile>
@@ -15,21 +16,20 @@ int runDocument(const QStringList& args) {
     PlanFile plan;
     QString error;
     if (!PlanJson::readFile(planPath, plan, &error)) return Cli::fail(error);
-
     // The style code names the insurer's template: a bare style name takes the company's
     // prefix, a prefixed one must be the company's.
-    const QString prefix = Insurers::withWizard(plan.company)->stylePrefix;
-    QString& code = plan.header.StyleCode;
-    code = code.trimmed();
-    if (code.isEmpty()) return Cli::fail("\"header\".\"StyleCode\" is empty");
-    if (!Insurers::byStylePrefix(code.left(2))) code = prefix + code;
-    else if (!code.startsWith(prefix))
-        return Cli::fail(QStringLiteral("style code %1 is not company %2's (%3)").arg(code).arg(plan.company).arg(prefix));
+    PlanDraft draft;
+    if (!PlanDraft::fromPlanFile(plan, draft, &error)) return Cli::fail(error);
+    if (draft.fengge.isEmpty()) return Cli::fail("\"header\".\"StyleCode\" is empty");
+    const DraftProblem problem = draft.checkDocument();
+    if (!problem.ok()) return Cli::fail(draft.fileMessage(problem));
 
     if (!Cli::openData(args)) return 1;
-    const PlanDocumentInput input{plan.header, plan.basket, plan.user,
+    // The totals come from the lines, as when the plan is saved; the file's are not read.
+    const TjihuashuRec header = draft.toHeader(plan.header.CompanyAbout, plan.header.CompanyAddress);
+    const PlanDocumentInput input{header, draft.basket, plan.user,
                                   plan.date.isValid() ? plan.date : QDate::currentDate()};
-    const PlanBuildResult built = MakeWordPlan(PlanTemplatePath(AppPath, code), input);
+    const PlanBuildResult built = MakeWordPlan(PlanTemplatePath(AppPath, header.StyleCode), input);
     if (!built.ok()) return Cli::fail(built.error);
     QSaveFile out(outPath);
     if (!out.open(QIODevice::WriteOnly) || out.write(built.docx) != built.docx.size() || !out.commit())

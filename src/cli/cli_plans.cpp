@@ -2,6 +2,7 @@
 #include "cli/commands.h"
 #include "data/data_error.h"
 #include "data/insurers.h"
+#include "plan/plan_draft.h"
 #include "plan/plan_storage.h"
 #include "plan/plan_storage_json.h"
 
@@ -39,14 +40,13 @@ int save(const QStringList& args) {
         if (company != plan.company)
             return Cli::fail(QStringLiteral("--company %1 differs from the plan's company %2").arg(company).arg(plan.company));
     }
-    // The same checks as the plan form's 保存.
-    if (plan.header.HoldName.trimmed().isEmpty() || plan.header.InsurantAge.isEmpty())
-        return Cli::fail(QStringLiteral("请先填写完必填信息！"));
-    if (plan.basket.isEmpty()) return Cli::fail(QStringLiteral("没有添加险种，不能保存！"));
-    SavedPlan row;
-    if (!PlanJson::savedPlanFrom(plan, row, &error)) return Cli::fail(error);
+    PlanDraft draft;
+    if (!PlanDraft::fromPlanFile(plan, draft, &error)) return Cli::fail(error);
+    // The plan form's 保存 checks.
+    const DraftProblem problem = draft.checkSave();
+    if (!problem.ok()) return Cli::fail(draft.fileMessage(problem));
     if (!Cli::openData(args)) return 1;
-    const int id = PlanStorage::save(plan.company, row, plan.basket);
+    const int id = PlanStorage::save(plan.company, draft.toSavedPlan(), draft.basket);
     Cli::printJson(QJsonObject{{"ID", id}});
     return 0;
 }

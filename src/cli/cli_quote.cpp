@@ -4,6 +4,7 @@
 #include "data/data_error.h"
 #include "data/globals.h"
 #include "data/insurers.h"
+#include "plan/plan_storage_json.h"
 #include "products/catalogue.h"
 #include "products/product_session.h"
 
@@ -34,12 +35,6 @@ QVector<Action> actionsOf(const QStringList& args) {
         }
     }
     return out;
-}
-
-QJsonObject lineJson(const TInsuRec& r) {
-    return QJsonObject{{"InsuName", r.InsuName}, {"Amount", r.Amount},   {"InsuTerm", r.InsuTerm},
-                       {"PayTerm", r.PayTerm},   {"PayMethod", r.PayMethod}, {"Fee", r.Fee},
-                       {"Benefit", r.Benefit},   {"InsuChar", r.InsuChar}};
 }
 
 // Applies one action; returns a usage error text, or an empty text.
@@ -124,7 +119,7 @@ int runQuote(const QStringList& args) {
         }
 
         QJsonArray added;
-        for (const TInsuRec& r : basket) added.append(lineJson(r));
+        for (const TInsuRec& r : basket) added.append(PlanJson::lineToJson(r));
         QJsonValue message = QJsonValue::Null;
         if (shown) {
             const bool error = shown->kind == Message::Kind::Error;

@@ -18,6 +18,16 @@ void requireInsurer(int company) {
 // A null QString would be bound as SQL NULL; stored texts are never NULL.
 QString text(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
 
+// The dialog class and inputs of a line are NULL when the line has none.
+QVariant optionalText(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
+
+// A database made before lines kept their dialog and inputs has no such columns until the data
+// preparation adds them; until then plans are saved and read without them.
+bool keepsInputs(const TEnQuery& q) {
+    return q.columns().contains(QStringLiteral("DialogClass"), Qt::CaseInsensitive) &&
+           q.columns().contains(QStringLiteral("Inputs"), Qt::CaseInsensitive);
+}
+
 // Fixed-position parse of the stored time: the plan list reads thousands of them at once.
 QDateTime parseTime(const QString& s) {
     if (s.size() >= 19 && s[4] == '-' && s[7] == '-' && s[13] == ':' && s[16] == ':') {
@@ -109,17 +119,21 @@ int save(int company, SavedPlan header, Basket& basket, const std::function<void
         q.RunSQL("Select Max(ID) as MID From TbMakeRec");
         planId = q.AsInteger("MID");
         if (afterHeader) afterHeader(planId);
+        q.RunSQL("Select * from TbReport where 1=0");  // its columns only
+        const bool withInputs = keepsInputs(q);
         for (TInsuRec& line : stored) {
             line.SID = planId;
-            q.InsertRow("TbReport", {{"SID", line.SID},
-                                     {"Amount", text(line.Amount)},
-                                     {"Fee", line.Fee},
-                                     {"InsuName", text(line.InsuName)},
-                                     {"InsuTerm", text(line.InsuTerm)},
-                                     {"PayTerm", text(line.PayTerm)},
-                                     {"PayMethod", text(line.PayMethod)},
-                                     {"Benefit", text(line.Benefit)},
-                                     {"InsuChar", text(line.InsuChar)}});
+            FieldList row{{"SID", line.SID},
+                          {"Amount", text(line.Amount)},
+                          {"Fee", line.Fee},
+                          {"InsuName", text(line.InsuName)},
+                          {"InsuTerm", text(line.InsuTerm)},
+                          {"PayTerm", text(line.PayTerm)},
+                          {"PayMethod", text(line.PayMethod)},
+                          {"Benefit", text(line.Benefit)},
+                          {"InsuChar", text(line.InsuChar)}};
+            if (withInputs) row += {{"DialogClass", optionalText(line.DialogClass)}, {"Inputs", optionalText(line.Inputs)}};
+            q.InsertRow("TbReport", row);
         }
         tx.commit();
     } catch (const DataError& e) {
@@ -145,6 +159,7 @@ Basket lines(int company, int id) {
     q.RunSQL("Select * from TbReport where SID=? order by ID", {id});
     Basket out;
     out.reserve(q.RecordCount());
+    const bool withInputs = keepsInputs(q);
     for (; !q.Eof(); q.Next()) {
         TInsuRec r;
         r.SID = id;
@@ -156,6 +171,10 @@ Basket lines(int company, int id) {
         r.Fee = q.AsFloat("Fee");
         r.Benefit = q.AsString("Benefit");
         r.InsuChar = q.AsString("InsuChar");
+        if (withInputs) {
+            r.DialogClass = q.AsString("DialogClass");
+            r.Inputs = q.AsString("Inputs");
+        }
         out.push_back(r);
     }
     return out;

@@ -2,11 +2,16 @@
 
 #include "data/insurers.h"
 #include "plan/money_text.h"
+#include "plan/plan_draft.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -43,19 +48,45 @@ bool numberOf(const QJsonValue& v, const QString& name, double& out, QString* er
 }
 
 const QStringList& lineFields() {
-    static const QStringList f = {"SID",     "InsuName", "Amount",  "InsuTerm", "PayTerm",
-                                  "PayMethod", "Fee",    "Benefit", "InsuChar"};
+    static const QStringList f = {"SID", "InsuName", "Amount",   "InsuTerm",    "PayTerm", "PayMethod",
+                                  "Fee", "Benefit",  "InsuChar", "DialogClass", "Inputs"};
     return f;
 }
+
+// The inputs of a line: a JSON object, given as one or as its text; empty when absent.
+bool inputsOf(const QJsonValue& v, QString& out, QString* error) {
+    const QString wrong = QStringLiteral("field \"Inputs\" must be a JSON object");
+    if (v.isNull()) {
+        out.clear();
+        return true;
+    }
+    if (v.isObject()) {
+        out = QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
+        return true;
+    }
+    if (!v.isString()) return fail(error, wrong);
+    out = v.toString();
+    if (out.trimmed().isEmpty()) return true;
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(out.toUtf8(), &parseError);
+    return doc.isObject() ? true : fail(error, wrong);
+}
+
+// A plan file is small; anything larger is not one, and a device such as /dev/zero never ends.
+constexpr qint64 kMaxPlanFileBytes = 32 * 1024 * 1024;
 
 }  // namespace
 
 namespace PlanJson {
 
 QJsonObject lineToJson(const TInsuRec& line) {
-    return QJsonObject{{"SID", line.SID},         {"InsuName", line.InsuName}, {"Amount", line.Amount},
-                       {"InsuTerm", line.InsuTerm}, {"PayTerm", line.PayTerm},  {"PayMethod", line.PayMethod},
-                       {"Fee", line.Fee},         {"Benefit", line.Benefit},   {"InsuChar", line.InsuChar}};
+    QJsonObject o{{"SID", line.SID},         {"InsuName", line.InsuName}, {"Amount", line.Amount},
+                  {"InsuTerm", line.InsuTerm}, {"PayTerm", line.PayTerm},  {"PayMethod", line.PayMethod},
+                  {"Fee", line.Fee},         {"Benefit", line.Benefit},   {"InsuChar", line.InsuChar}};
+    // Only lines that know their dialog carry these, so older readers see the fields they know.
+    if (!line.DialogClass.isEmpty()) o.insert("DialogClass", line.DialogClass);
+    if (!line.Inputs.isEmpty()) o.insert("Inputs", line.Inputs);
+    return o;
 }
 
 bool lineFromJson(const QJsonObject& object, TInsuRec& line, QString* error) {
@@ -68,7 +99,11 @@ bool lineFromJson(const QJsonObject& object, TInsuRec& line, QString* error) {
         } else if (key == "SID") {
             double sid = 0;
             if (!numberOf(it.value(), key, sid, error)) return false;
+            if (!(sid >= 0 && sid <= std::numeric_limits<int>::max()) || sid != std::floor(sid))
+                return fail(error, QStringLiteral("field \"SID\" must be a plan number"));
             line.SID = static_cast<int>(sid);
+        } else if (key == "Inputs") {
+            if (!inputsOf(it.value(), line.Inputs, error)) return false;
         } else {
             QString* target = key == "InsuName"  ? &line.InsuName
                               : key == "Amount"  ? &line.Amount
@@ -76,6 +111,7 @@ bool lineFromJson(const QJsonObject& object, TInsuRec& line, QString* error) {
                               : key == "PayTerm" ? &line.PayTerm
                               : key == "PayMethod" ? &line.PayMethod
                               : key == "Benefit" ? &line.Benefit
+                              : key == "DialogClass" ? &line.DialogClass
                                                  : &line.InsuChar;
             if (!textOf(it.value(), key, *target, error)) return false;
         }
@@ -131,10 +167,13 @@ bool fromJson(const QByteArray& text, PlanFile& plan, QString* error) {
             if (!headerFromJson(v.toObject(), plan.header, error)) return false;
         } else if (key == "basket") {
             if (!v.isArray()) return fail(error, QStringLiteral("\"basket\" must be a list"));
-            for (const QJsonValue& item : v.toArray()) {
-                if (!item.isObject()) return fail(error, QStringLiteral("basket lines must be objects"));
+            const QJsonArray lines = v.toArray();
+            for (int i = 0; i < lines.size(); ++i) {
+                const QString where = QStringLiteral("basket line %1: ").arg(i + 1);
+                if (!lines[i].isObject()) return fail(error, where + QStringLiteral("must be an object"));
                 TInsuRec line;
-                if (!lineFromJson(item.toObject(), line, error)) return false;
+                QString why;
+                if (!lineFromJson(lines[i].toObject(), line, &why)) return fail(error, where + why);
                 plan.basket.push_back(line);
             }
         } else if (key == "user") {
@@ -152,35 +191,31 @@ bool fromJson(const QByteArray& text, PlanFile& plan, QString* error) {
 }
 
 bool readFile(const QString& path, PlanFile& plan, QString* error) {
+    const QString tooLarge = QStringLiteral("%1: larger than %2 MiB, not a plan file").arg(path).arg(kMaxPlanFileBytes >> 20);
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return fail(error, QStringLiteral("cannot read %1: %2").arg(path, f.errorString()));
+    if (!f.isSequential() && f.size() > kMaxPlanFileBytes) return fail(error, tooLarge);
+    // Devices and pipes tell no size: read at most one byte beyond the limit.
+    QByteArray text;
+    for (;;) {
+        const QByteArray chunk = f.read(std::min<qint64>(1 << 20, kMaxPlanFileBytes + 1 - text.size()));
+        if (chunk.isEmpty()) break;
+        text += chunk;
+        if (text.size() > kMaxPlanFileBytes) return fail(error, tooLarge);
+    }
+    if (f.error() != QFileDevice::NoError)
+        return fail(error, QStringLiteral("cannot read %1: %2").arg(path, f.errorString()));
     QString why;
-    if (fromJson(f.readAll(), plan, &why)) return true;
+    if (fromJson(text, plan, &why)) return true;
     return fail(error, QStringLiteral("%1: %2").arg(path, why));
 }
 
 bool savedPlanFrom(const PlanFile& plan, SavedPlan& row, QString* error) {
-    const TjihuashuRec& h = plan.header;
-    row = SavedPlan();
-    bool ok = false;
-    row.InsurantAge = h.InsurantAge.trimmed().toInt(&ok);
-    if (!ok) return fail(error, QStringLiteral("InsurantAge \"%1\" is not a whole number").arg(h.InsurantAge));
-    row.HoldName = h.HoldName.trimmed();
-    row.InsurantName = h.InsurantName.trimmed();
-    row.InsurantSex = h.InsurantSex;
-    QString style = h.StyleCode;
-    if (style.size() >= 2 && style[0].isLower() && style[1].isLower() && style[0].unicode() < 128 &&
-        style[1].unicode() < 128)
-        style.remove(0, 2);
-    row.fengge = style;
-    row.Title = h.PlanTitle;
-    row.yinyan = h.YinyanTitle;
-    row.huabaoxian = h.HuabaoxianTitle;
-    row.jieshuyu = h.JieshuyuTitle;
-    row.Call = h.AgentCall;
-    row.TelName = h.TelCall;
-    row.Tel = h.TelNumber;
-    row.InsuChar = h.InsuCharTitle;
+    PlanDraft draft;
+    if (!PlanDraft::fromPlanFile(plan, draft, error)) return false;
+    if (!PlanDraft::ageValue(draft.InsurantAge, nullptr))
+        return fail(error, QStringLiteral("InsurantAge \"%1\" is not a whole number").arg(draft.InsurantAge));
+    row = draft.toSavedPlan();
     return true;
 }
 

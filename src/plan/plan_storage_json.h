@@ -32,9 +32,10 @@ QJsonObject toJson(const PlanFile& plan);
 bool fromJson(const QByteArray& text, PlanFile& plan, QString* error);
 bool readFile(const QString& path, PlanFile& plan, QString* error);
 
-// The TbMakeRec row that saving this plan writes (totals are left to PlanStorage::save):
-// fengge is the style without its two-letter insurer prefix, the library columns take the
-// titles, InsurantAge the integer value of the age text (an error when it is not one).
+// The TbMakeRec row that saving this plan writes (totals are left to PlanStorage::save), as
+// PlanDraft makes it: fengge is the style without the company's prefix (another insurer's is
+// an error), the library columns take the titles, InsurantAge the value of the age text (an
+// error when it is not a whole number of years).
 bool savedPlanFrom(const PlanFile& plan, SavedPlan& row, QString* error);
 
 // A TbMakeRec row as a JSON object keyed by column name (lines use lineToJson).

@@ -737,9 +737,8 @@ void TCompanyPlanFm::btnAddClick() {
         Messages::prompt(QStringLiteral("请先填写被保险人年龄！"), this);
         return;
     }
-    bool ok = false;
-    const int value = age.toInt(&ok);
-    if (!ok) {
+    int value = 0;
+    if (!PlanDraft::ageValue(age, &value)) {
         // Only digits can be typed; a pasted text lands here.
         Messages::prompt(QStringLiteral("被保险人年龄必须是数字！"), this);
         edAge1->setFocus();
@@ -767,27 +766,20 @@ void TCompanyPlanFm::TbDelClick() {
 }
 
 bool TCompanyPlanFm::CheckPageOne() {
-    if (edName->text().trimmed().isEmpty()) {
-        Messages::prompt(QStringLiteral("请输入投保人称谓！"), this);
-        goToFirstPage();
-        edName->setFocus();
-        return false;
-    }
-    if (edAge1->text().trimmed().isEmpty()) {
-        Messages::prompt(QStringLiteral("请填入被保险人年龄！"), this);
-        goToFirstPage();
-        edAge1->setFocus();
-        return false;
-    }
-    if (InsuList->topLevelItemCount() == 0) {
-        Messages::prompt(QStringLiteral("请先添加险种！"), this);
-        return false;
-    }
-    if (edInsuChar->toPlainText().isEmpty()) {
-        Messages::prompt(QStringLiteral("请选择保单特色。如果没有合适的特色请到\n“设置”-->“保单特色”录入后再进行选择。"), this);
-        return false;
-    }
-    return true;
+    const DraftProblem problem = draft().checkPageOne();
+    if (problem.ok()) return true;
+    showProblem(problem);
+    return false;
+}
+
+void TCompanyPlanFm::showProblem(const DraftProblem& problem) {
+    Messages::prompt(problem.message, this);
+    QWidget* field = problem.focus == DraftProblem::Field::HoldName      ? static_cast<QWidget*>(edName)
+                     : problem.focus == DraftProblem::Field::InsurantAge ? static_cast<QWidget*>(edAge1)
+                                                                         : nullptr;
+    if (!field) return;
+    goToFirstPage();
+    field->setFocus();
 }
 
 void TCompanyPlanFm::goToFirstPage() {
@@ -804,30 +796,56 @@ void TCompanyPlanFm::btnNextClick() {
 }
 
 TjihuashuRec TCompanyPlanFm::buildHeader() {
-    TjihuashuRec h;
-    h.HoldName = edName->text().trimmed();
-    h.InsurantName = edName1->text().trimmed();
-    h.InsurantSex = cbSex1->currentText();
-    h.InsurantAge = edAge1->text().trimmed();
-    h.StyleCode = settings_.stylePrefix + edFengge->text();
-    h.PlanTitle = cbTitle->currentText().trimmed();
-    h.YinyanTitle = cbYinyan->currentText().trimmed();
-    h.YinyanText = edyinyan->toPlainText();
-    h.HuabaoxianTitle = cbhuabaoxian->currentText().trimmed();
-    h.HuabaoxianText = edhuabaoxian->toPlainText();
-    h.JieshuyuTitle = cbjieshuyu->currentText().trimmed();
-    h.JieshuyuText = edjieshuyu->toPlainText();
-    h.AgentCall = cbCall->currentText().trimmed();
-    h.TelCall = cbTelName->currentText().trimmed();
-    h.TelNumber = cbTel->currentText().trimmed();
-    h.InsuCharTitle = cbInsuChar->currentText().trimmed();
-    h.InsuCharText = edInsuChar->toPlainText();
-    h.CompanyAbout = ReadCompanyInfo("About");
-    h.CompanyAddress = ReadCompanyInfo("Address");
-    const double total = BasketTotal(basket);
-    h.TotalFeeText = GeneralFloatText(total);
-    h.MonthFeeText = MonthFeeText(total);
-    return h;
+    return draft().toHeader(ReadCompanyInfo("About"), ReadCompanyInfo("Address"));
+}
+
+PlanDraft TCompanyPlanFm::draft() const {
+    PlanDraft d;
+    d.company = settings_.index;
+    d.HoldName = edName->text();
+    d.InsurantName = edName1->text();
+    d.InsurantSex = cbSex1->currentText();
+    d.InsurantAge = edAge1->text();
+    d.basket = basket;
+    d.InsuCharTitle = cbInsuChar->currentText();
+    d.InsuCharText = edInsuChar->toPlainText();
+    d.fengge = edFengge->text();
+    d.PlanTitle = cbTitle->currentText();
+    d.YinyanTitle = cbYinyan->currentText();
+    d.YinyanText = edyinyan->toPlainText();
+    d.HuabaoxianTitle = cbhuabaoxian->currentText();
+    d.HuabaoxianText = edhuabaoxian->toPlainText();
+    d.JieshuyuTitle = cbjieshuyu->currentText();
+    d.JieshuyuText = edjieshuyu->toPlainText();
+    d.AgentCall = cbCall->currentText();
+    d.TelCall = cbTelName->currentText();
+    d.TelNumber = cbTel->currentText();
+    return d;
+}
+
+void TCompanyPlanFm::setDraft(const PlanDraft& d) {
+    basket = d.basket;
+    edName->setText(d.HoldName);
+    edName1->setText(d.InsurantName);
+    {
+        const QSignalBlocker block(cbSex1);
+        cbSex1->setCurrentIndex(cbSex1->findText(d.InsurantSex));
+    }
+    edAge1->setText(d.InsurantAge);
+    setComboText(cbInsuChar, d.InsuCharTitle);
+    edInsuChar->setPlainText(d.InsuCharText);
+    edFengge->setText(d.fengge);
+    setComboText(cbTitle, d.PlanTitle);
+    setComboText(cbYinyan, d.YinyanTitle);
+    edyinyan->setPlainText(d.YinyanText);
+    setComboText(cbhuabaoxian, d.HuabaoxianTitle);
+    edhuabaoxian->setPlainText(d.HuabaoxianText);
+    setComboText(cbjieshuyu, d.JieshuyuTitle);
+    edjieshuyu->setPlainText(d.JieshuyuText);
+    setComboText(cbCall, d.AgentCall);
+    setComboText(cbTelName, d.TelCall);
+    setComboText(cbTel, d.TelNumber);
+    RefreshInsuList();
 }
 
 void TCompanyPlanFm::btnEndClick() {
@@ -872,33 +890,16 @@ void TCompanyPlanFm::TBNewClick() {
 }
 
 void TCompanyPlanFm::TBSaveClick() {
-    if (edName->text().trimmed().isEmpty() || edAge1->text().isEmpty()) {
-        Messages::prompt(QStringLiteral("请先填写完必填信息！"), this);
-        goToFirstPage();
-        edName->setFocus();
+    const PlanDraft plan = draft();
+    const DraftProblem problem = plan.checkSave();
+    if (!problem.ok()) {
+        showProblem(problem);
         return;
     }
-    if (InsuList->topLevelItemCount() == 0) {
-        Messages::prompt(QStringLiteral("没有添加险种，不能保存！"), this);
-        return;
-    }
-    SavedPlan plan;
-    plan.shijian = QDateTime::currentDateTime();
-    plan.HoldName = edName->text().trimmed();
-    plan.InsurantName = edName1->text().trimmed();
-    plan.InsurantSex = cbSex1->currentText();
-    plan.InsurantAge = edAge1->text().toInt();
-    plan.fengge = edFengge->text();
-    plan.Title = cbTitle->currentText();
-    plan.yinyan = cbYinyan->currentText();
-    plan.huabaoxian = cbhuabaoxian->currentText();
-    plan.jieshuyu = cbjieshuyu->currentText();
-    plan.Call = cbCall->currentText();
-    plan.TelName = cbTelName->currentText();
-    plan.Tel = cbTel->currentText();
-    plan.InsuChar = cbInsuChar->currentText();
+    SavedPlan row = plan.toSavedPlan();
+    row.shijian = QDateTime::currentDateTime();
     try {
-        PlanID = PlanStorage::save(settings_.index, plan, basket);
+        PlanID = PlanStorage::save(settings_.index, row, basket);
     } catch (const std::exception& e) {
         Messages::error(QStringLiteral("计划书没有保存：%1").arg(QString::fromUtf8(e.what())), this);
         return;
@@ -912,27 +913,12 @@ void TCompanyPlanFm::TBOpenClick() {
     if (id == 0) return;
     Messages::guarded(this, [&] {
         const SavedPlan plan = PlanStorage::load(settings_.index, id);
-        basket = opened;
         PlanID = id;
-        edName->setText(plan.HoldName);
-        edName1->setText(plan.InsurantName);
-        {
-            const QSignalBlocker block(cbSex1);
-            cbSex1->setCurrentIndex(cbSex1->findText(plan.InsurantSex));
-        }
-        edAge1->setText(QString::number(plan.InsurantAge));
-        edFengge->setText(plan.fengge);
-        setComboText(cbTitle, plan.Title);
-        setComboText(cbYinyan, plan.yinyan);
-        setComboText(cbhuabaoxian, plan.huabaoxian);
-        setComboText(cbjieshuyu, plan.jieshuyu);
-        setComboText(cbCall, plan.Call);
-        setComboText(cbTelName, plan.TelName);
-        setComboText(cbTel, plan.Tel);
-        setComboText(cbInsuChar, plan.InsuChar);
+        setDraft(PlanDraft::fromSavedPlan(settings_.index, plan, opened));
+        // The stored totals, each in the general form.
         Label15->setText(TotalLabelText(plan.TotalFee));
         Label16->setText(QStringLiteral("每月：") + GeneralFloatText(plan.MonthFee) + QStringLiteral("元"));
-        RefreshInsuList();
+        // Only the titles are stored: the texts are today's library texts.
         LoadSectionText(kKindYinyan, cbYinyan, edyinyan);
         LoadSectionText(kKindHuabaoxian, cbhuabaoxian, edhuabaoxian);
         LoadSectionText(kKindJieshuyu, cbjieshuyu, edjieshuyu);

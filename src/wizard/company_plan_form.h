@@ -4,6 +4,7 @@
 #include "data/insurers.h"
 #include "plan/insu_rec.h"
 #include "plan/plan_header.h"
+#include "plan/plan_draft.h"
 #include "plan/plan_logic.h"
 #include "wizard/guide_main_form.h"
 
@@ -89,6 +90,9 @@ public:
     void RefreshInsuList();
     void refreshTotals();
     TjihuashuRec buildHeader();
+    // The plan as the fields and the basket hold it, and back.
+    PlanDraft draft() const;
+    void setDraft(const PlanDraft& d);
 
     // Handlers
     void FormShow();
@@ -131,6 +135,8 @@ private:
     QComboBox* comboForKind(const QString& kind) const;
     QPlainTextEdit* memoForKind(const QString& kind) const;
     void goToFirstPage();
+    // Shows a refused check; a field it names gets the focus on page 1.
+    void showProblem(const DraftProblem& problem);
 
     const Insurer& settings_;
     bool shownOnce_ = false;

@@ -35,6 +35,12 @@ inline Basket sampleBasket(int n = 3) {
         r.Fee = 0.1 * (i + 1) + 1000.0 / 3;  // not exactly representable: must survive unrounded
         r.Benefit = QStringLiteral("<li>身故保障%1元</li>").arg(r.Amount).repeated(20) + "\n<li>末项</li>";
         r.InsuChar = i == 2 ? QString() : "22";
+        // The last line is one saved before lines kept their dialog and inputs.
+        if (i != 2) {
+            r.DialogClass = QStringLiteral("TzhongdajibingFm");
+            r.Inputs = QStringLiteral("{\"cbPayMethod\":\"年交\",\"edInsuAmount\":\"%1\",\"note\":\"'引号' \\\"x\\\"\"}")
+                           .arg(r.Amount);
+        }
         b << r;
     }
     return b;

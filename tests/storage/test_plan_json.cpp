@@ -1,7 +1,9 @@
 #include "plan_fixture.h"
 #include "plan/plan_storage_json.h"
 
+#include <QFile>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(PlanJson, PlanFileSurvivesTheRoundTrip) {
@@ -36,6 +38,11 @@ TEST(PlanJson, FaultyFilesAreRefusedWithTheReason) {
         {"{\"company\": 1, \"basket\": {}}", "\"basket\" must be a list"},
         {"{\"company\": 1, \"basket\": [{\"Fee\": \"abc\"}]}", "field \"Fee\" must be a number"},
         {"{\"company\": 1, \"basket\": [{\"Premium\": 1}]}", "unknown basket field \"Premium\""},
+        {"{\"company\": 1, \"basket\": [{}, 3]}", "basket line 2: must be an object"},
+        {"{\"company\": 1, \"basket\": [{}, {\"SID\": 1e20}]}", "basket line 2: field \"SID\" must be a plan number"},
+        {"{\"company\": 1, \"basket\": [{\"SID\": -1}]}", "basket line 1: field \"SID\" must be a plan number"},
+        {"{\"company\": 1, \"basket\": [{\"Inputs\": \"年交\"}]}", "basket line 1: field \"Inputs\" must be a JSON object"},
+        {"{\"company\": 1, \"basket\": [{\"Inputs\": [1]}]}", "basket line 1: field \"Inputs\" must be a JSON object"},
         {"{\"company\": 1, \"date\": \"2004-3-9\"}", "\"date\" must be YYYY-MM-DD"},
         {"{\"company\": 1, \"extra\": 1}", "unknown field \"extra\""},
     };
@@ -80,5 +87,38 @@ TEST(PlanJson, HeaderMapsOntoTheSavedPlanRow) {
         const QStringList got = {row.Title, row.yinyan, row.huabaoxian, row.jieshuyu, row.Call, row.TelName, row.Tel,
                                  row.InsuChar};
         EXPECT_EQ(got, QStringList({"标题", "引言", "名家", "结束", "王经理", "手机", "139", "特色"}));
+    }
+}
+
+TEST(PlanJson, LineCarriesDialogAndInputsOnlyWhenItHasThem) {
+    const Basket basket = sampleBasket(3);
+    const QJsonObject with = PlanJson::lineToJson(basket[0]);
+    EXPECT_EQ(with.value("DialogClass").toString(), basket[0].DialogClass);
+    EXPECT_EQ(with.value("Inputs").toString(), basket[0].Inputs);
+    const QJsonObject without = PlanJson::lineToJson(basket[2]);
+    EXPECT_FALSE(without.contains("DialogClass"));
+    EXPECT_FALSE(without.contains("Inputs"));
+
+    // Inputs written as an object are kept as its text.
+    TInsuRec line;
+    QString error;
+    ASSERT_TRUE(PlanJson::lineFromJson(QJsonObject{{"Inputs", QJsonObject{{"edInsuAmount", "5万"}, {"cbSex", "女"}}}},
+                                       line, &error))
+        << error.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(line.Inputs.toUtf8()).object(),
+              (QJsonObject{{"edInsuAmount", "5万"}, {"cbSex", "女"}}));
+}
+
+TEST(PlanJson, FileLargerThanAPlanIsRefusedByName) {
+    QTemporaryDir dir;
+    QFile big(dir.filePath("big.json"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize((32LL << 20) + 1));  // sparse: nothing written
+    big.close();
+    for (const QString& path : {big.fileName(), QStringLiteral("/dev/zero")}) {
+        PlanFile plan;
+        QString error;
+        EXPECT_FALSE(PlanJson::readFile(path, plan, &error));
+        EXPECT_EQ(error, path + ": larger than 32 MiB, not a plan file");
     }
 }

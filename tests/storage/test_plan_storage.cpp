@@ -1,8 +1,10 @@
 #include "data/data_error.h"
+#include "data/dm.h"
 #include "data/en_query.h"
 #include "plan_fixture.h"
 #include "support/test_data.h"
 #include "plan/plan_storage.h"
+#include "sample_data.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,6 +54,50 @@ TEST_F(PlanStore, SavedPlanReopensWithEveryColumnAndLineInOrder) {
     EXPECT_EQ(basket, want);  // save hands the number to the basket's lines
     // Stored in the insurer's own database only.
     EXPECT_EQ(rowCount(2, "TbMakeRec"), 0);
+}
+
+TEST_F(PlanStore, LineWithoutDialogOrInputsIsStoredAsNull) {
+    Basket basket = sampleBasket(3);  // the third line has neither
+    const int id = PS::save(1, samplePlan("甲"), basket);
+    TEnQuery q(1);
+    q.RunSQL("Select count(*) as N from TbReport where SID=? and DialogClass is null and Inputs is null", {id});
+    EXPECT_EQ(q.AsInteger("N"), 1);
+    q.RunSQL("Select Inputs from TbReport where SID=? order by ID", {id});
+    EXPECT_EQ(q.AsString("Inputs"), basket[0].Inputs);
+}
+
+// A database made before lines kept their dialog and inputs: the program saves and reads plans
+// without them, and the data preparation adds the columns, keeping every row, once.
+TEST_F(PlanStore, OlderDatabaseWorksAndGainsTheColumnsWithItsRowsKept) {
+    TEnQuery(1).ExecuteSQL("Alter Table TbReport Drop Column DialogClass");
+    TEnQuery(1).ExecuteSQL("Alter Table TbReport Drop Column Inputs");
+    Basket basket = sampleBasket(3);
+    const int old = PS::save(1, samplePlan("旧库"), basket);
+    Basket oldLines = sampleBasket(3);
+    for (TInsuRec& r : oldLines) {
+        r.SID = old;
+        r.DialogClass.clear();
+        r.Inputs.clear();
+    }
+    EXPECT_EQ(PS::lines(1, old), oldLines);
+    EXPECT_EQ(PS::find(1).size(), 1);
+
+    DM().closeAll();
+    for (int run = 0; run < 2; ++run) {
+        QStringList log;
+        ASSERT_EQ(SampleData::prepare(data.appPath() + "Data", &log), "");
+        EXPECT_TRUE(log.isEmpty()) << log.join(", ").toStdString();  // no seed applied again
+    }
+    DM().DataModuleCreate(data.appPath());
+
+    EXPECT_EQ(PS::lines(1, old), oldLines);
+    EXPECT_EQ(PS::load(1, old).HoldName, "旧库");
+    Basket again = sampleBasket(3);
+    const Basket typed = again;
+    const int fresh = PS::save(1, samplePlan("新行"), again);
+    EXPECT_EQ(PS::lines(1, fresh)[0].Inputs, typed[0].Inputs);
+    EXPECT_EQ(PS::lines(1, fresh)[1].DialogClass, typed[1].DialogClass);
+    EXPECT_TRUE(PS::remove(1, old));
 }
 
 TEST_F(PlanStore, EverySaveIsANewPlanNumberedAfterTheLargest) {
@@ -165,7 +211,9 @@ TEST_F(PlanStore, CliSavesListsShowsAndDeletesPlans) {
                                {"InsurantAge", 30}, {"StyleCode", "tp风格二"}, {"PlanTitle", "个人养老保障计划书"},
                                {"YinyanTitle", "养老规划"}, {"InsuCharTitle", "养老无忧"}}},
         {"basket", QJsonArray{QJsonObject{{"InsuName", "太平无忧(分红型)"}, {"Amount", "100000"}, {"Fee", 1200.5},
-                                          {"Benefit", "<li>身故保障100000元</li>"}, {"InsuChar", "22"}},
+                                          {"Benefit", "<li>身故保障100000元</li>"}, {"InsuChar", "22"},
+                                          {"DialogClass", "TtaipingwuyouFm"},
+                                          {"Inputs", QJsonObject{{"edInsuAmount", "100000"}}}},
                               QJsonObject{{"InsuName", "附加意外伤害"}, {"Fee", 300}}}}};
     QFile f(planFile);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -205,10 +253,81 @@ TEST_F(PlanStore, CliSavesListsShowsAndDeletesPlans) {
     EXPECT_EQ(lines[1].toObject().value("InsuName").toString(), "附加意外伤害");
     EXPECT_EQ(lines[1].toObject().value("SID").toInt(), id);
 
+    EXPECT_FALSE(lines[1].toObject().contains("Inputs"));  // a line without inputs has no such field
+    EXPECT_EQ(lines[0].toObject().value("DialogClass").toString(), "TtaipingwuyouFm");
+    EXPECT_EQ(lines[0].toObject().value("Inputs").toString(), "{\"edInsuAmount\":\"100000\"}");
+
     run({"delete", "--company", "2", "--id", QString::number(id)});
     EXPECT_EQ(rowCount(2, "TbMakeRec"), 0);
     EXPECT_EQ(rowCount(2, "TbReport"), 0);
     run({"delete", "--company", "2", "--id", QString::number(id)}, 1);
     run({"show", "--company", "2", "--id", QString::number(id)}, 1);
     run({"list", "--company", "9"}, 1);
+}
+
+// Plan files that no dialog could make are refused by both commands, naming what is wrong, and
+// nothing is saved. The totals never come from the file.
+TEST_F(PlanStore, CliRefusesPlanFilesWithImpossibleNumbers) {
+    const QString planFile = data.appPath() + "bad.json";
+    auto planWith = [](const QJsonValue& secondFee, const QJsonValue& age) {
+        return QJsonObject{
+            {"company", 1},
+            {"header", QJsonObject{{"HoldName", "李姐"}, {"InsurantAge", age}, {"StyleCode", "风格一"},
+                                   {"TotalFeeText", "abc"}, {"MonthFeeText", "abc"}}},
+            {"basket", QJsonArray{QJsonObject{{"InsuName", "甲"}, {"Fee", 100}},
+                                  QJsonObject{{"InsuName", "乙"}, {"Fee", secondFee}}}}};
+    };
+    auto run = [&](const QStringList& args, QString* err) {
+        QProcess p;
+        p.start(TOVANEL_CLI, args + QStringList{"--data", data.appPath()});
+        EXPECT_TRUE(p.waitForFinished(60000));
+        *err = QString::fromUtf8(p.readAllStandardError());
+        return p.exitCode();
+    };
+    struct Case { QJsonValue fee, age; QString reason; };
+    const QString feeReason = "basket line 2: Fee must be a finite number of yuan";
+    const Case cases[] = {
+        {"inf", "30", feeReason},
+        {"-inf", "30", feeReason},
+        {"NaN", "30", feeReason},
+        {1e64, "30", feeReason},
+        {-1e12, "30", feeReason},
+        {200, "-5", "被保险人年龄必须是数字！ (header InsurantAge \"-5\")"},
+        {200, "三十", "被保险人年龄必须是数字！ (header InsurantAge \"三十\")"},
+    };
+    for (const Case& c : cases) {
+        QFile f(planFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QJsonDocument(planWith(c.fee, c.age)).toJson());
+        f.close();
+        for (const QStringList& args : {QStringList{"plans", "save", "--plan", planFile},
+                                        QStringList{"document", "--plan", planFile, "--out", data.appPath() + "o.docx"}}) {
+            QString err;
+            EXPECT_EQ(run(args, &err), 1) << args[0].toStdString() << " " << c.reason.toStdString();
+            EXPECT_TRUE(err.contains(c.reason)) << err.toStdString();
+        }
+    }
+    EXPECT_EQ(rowCount(1, "TbMakeRec"), 0);
+
+    // A file that never ends, or is too large to be a plan, is refused by name.
+    QFile big(data.appPath() + "big.json");
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(33LL << 20));  // sparse: nothing written
+    big.close();
+    for (const QString& path : {QStringLiteral("/dev/zero"), big.fileName()}) {
+        QString err;
+        EXPECT_EQ(run({"plans", "save", "--plan", path}, &err), 1);
+        EXPECT_TRUE(err.contains(path + ": larger than 32 MiB")) << err.toStdString();
+    }
+
+    // Saved totals follow the lines, whatever the file's header says.
+    QFile f(planFile);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QJsonDocument(planWith(1100.5, 30)).toJson());
+    f.close();
+    QString err;
+    ASSERT_EQ(run({"plans", "save", "--plan", planFile}, &err), 0) << err.toStdString();
+    const SavedPlan saved = PS::load(1, PS::find(1).front().ID);
+    EXPECT_DOUBLE_EQ(saved.TotalFee, 1200.5);
+    EXPECT_DOUBLE_EQ(saved.MonthFee, 100.04);
 }

@@ -5,7 +5,9 @@
 #include "wizard/company_plan_form.h"
 #include "plan/plan_storage.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +27,11 @@ TInsuRec line(const QString& name, const QString& amount, double fee) {
     r.Benefit = QStringLiteral("<li>身故保障") + amount + QStringLiteral("元</li>");
     r.InsuChar = "22";
     return r;
+}
+int rowCount(int company, const QString& table) {
+    TEnQuery q(company);
+    q.RunSQL("Select count(*) as N from " + table);
+    return q.AsInteger("N");
 }
 }  // namespace
 
@@ -288,6 +295,59 @@ TEST_F(PlanForm, SaveChecksThenStoresAndOpenRestores) {
     };
     form->TBOpenClick();
     EXPECT_EQ(form->basket.size(), 2);
+}
+
+// The age box takes only digits from the keyboard, but a pasted text gets in.
+TEST_F(PlanForm, SaveRefusesAPastedAgeThatIsNotANumber) {
+    form->edName->setText("王经理");
+    form->edAge1->setText("35");
+    add({line("重大疾病", "100000", 1200.5)});
+    form->cbInsuChar->setCurrentIndex(0);
+    for (const QString pasted : {"三十", "3a"}) {
+        form->edAge1->clear();
+        QApplication::clipboard()->setText(pasted);
+        form->edAge1->paste();
+        ASSERT_EQ(form->edAge1->text(), pasted);
+        form->btnNextClick();  // page one lets it pass, as the age is not empty
+        ASSERT_EQ(form->activePage(), 1);
+        messages.clear();
+        form->TBSaveClick();
+        EXPECT_EQ(messages.lastText(), "被保险人年龄必须是数字！");
+        EXPECT_EQ(form->activePage(), 0);
+        EXPECT_EQ(form->focusWidget(), form->edAge1);
+        EXPECT_EQ(rowCount(1, "TbMakeRec"), 0);
+    }
+}
+
+// A reopened plan's lines know the dialog that made them and its inputs.
+TEST_F(PlanForm, ReopenedPlanKeepsEachLinesDialogAndInputs) {
+    TInsuRec a = line("重大疾病", "100000", 1200.5), b = line("意外伤害保险", "50000", 300),
+             free = line("赠送意外", "赠送", 0);
+    a.DialogClass = "TzhongdajibingFm";
+    a.Inputs = R"({"cbPayMethod":"年交","cbPayTerm":"20年","edInsuAmount":"100000"})";
+    b.DialogClass = "TyiwaishanghaiFm";
+    b.Inputs = R"({"edInsuAmount":"50000"})";
+    form->edName->setText("王经理");
+    form->edAge1->setText("35");
+    add({a, b, free});
+    form->TBSaveClick();
+    ASSERT_EQ(messages.lastText(), "计划书保存成功！");
+    const int id = form->PlanID;
+
+    TtaikangFm reopened;
+    reopened.FormShow();
+    reopened.openers.openReport = [id](Basket& basket) {
+        basket = PlanStorage::lines(1, id);
+        return id;
+    };
+    reopened.TBOpenClick();
+    ASSERT_EQ(reopened.basket.size(), 3);
+    const TInsuRec* want[] = {&a, &b, &free};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(reopened.basket[i].DialogClass, want[i]->DialogClass) << i;
+        EXPECT_EQ(reopened.basket[i].Inputs, want[i]->Inputs) << i;
+        EXPECT_EQ(reopened.basket[i].SID, id);
+    }
 }
 
 TEST_F(PlanForm, HotKeysRunTheirActions) {

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QUuid>
 
 namespace SampleData {
@@ -53,6 +54,30 @@ QStringList splitStatements(const QString& sql) {
     }
     if (!cur.trimmed().isEmpty()) out << cur.trimmed();
     return out;
+}
+
+// Columns that came after databases were first handed out. CREATE TABLE IF NOT EXISTS leaves
+// an older table as it is, so such a database gains them here; its rows stay, NULL in them.
+struct AddedColumn {
+    const char* table;
+    const char* column;
+    const char* type;
+};
+const AddedColumn kAddedColumns[] = {
+    {"TbReport", "DialogClass", "TEXT"},
+    {"TbReport", "Inputs", "TEXT"},
+};
+
+QString addMissingColumns(QSqlDatabase& db) {
+    for (const AddedColumn& c : kAddedColumns) {
+        const QString table = QString::fromLatin1(c.table);
+        if (!db.tables().contains(table)) continue;
+        if (db.record(table).indexOf(QString::fromLatin1(c.column)) >= 0) continue;
+        QSqlQuery q(db);
+        const QString sql = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, c.column, c.type);
+        if (!q.exec(sql)) return q.lastError().text() + "\n" + sql;
+    }
+    return QString();
 }
 
 bool applied(QSqlDatabase& db, const QString& name) {
@@ -116,6 +141,10 @@ QString prepareOne(const QString& file, const QString& dbName, QStringList* log)
         } else {
             run("schema", readResource(":/data/schema/insurer.sql"));
             run("rates schema", readResource(":/data/schema/rates_" + dbName + ".sql"));
+            if (error.isEmpty()) {
+                const QString e = addMissingColumns(db);
+                if (!e.isEmpty()) error = QStringLiteral("%1 (added columns): %2").arg(file, e);
+            }
         }
 
         // Seeds: each file once per database, in file-name order.

@@ -27,8 +27,9 @@ const std::vector<RateFiller>& rateFillers();
 QStringList databaseNames();
 
 // Creates missing databases under dataDir and brings existing ones up to date: creates missing
-// tables, applies each seed file and rate filler once (remembered in the database), and never
-// touches rows a user made. Returns an empty string or the reason it failed.
+// tables and the columns added to tables since, applies each seed file and rate filler once
+// (remembered in the database), and never touches rows a user made. Returns an empty string or
+// the reason it failed.
 QString prepare(const QString& dataDir, QStringList* log = nullptr);
 
 // Runs a file of SQL statements separated by ';' (quotes respected) on db.
