@@ -1,4 +1,5 @@
 // The shared rules of the product pattern: keys, factors, integer percentages, text formats.
+#include "plan/money_text.h"
 #include "products/product_rules.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,21 @@ TEST(BenefitFormats, IntegersAndTwoDecimals) {
     EXPECT_THROW(FormatText("%d元", {1.5}), std::invalid_argument);
     EXPECT_THROW(FormatText("%d—%d元", {1}), std::invalid_argument);
     EXPECT_THROW(FormatText("%d元", {1, 2}), std::invalid_argument);
+}
+
+TEST(AmountTexts, OneRoundingForEveryFixedForm) {
+    // Exact binary halves go away from zero in every form; others round to the nearest.
+    struct Case {
+        double value;
+        int decimals;
+        const char* text;
+    } const cases[] = {
+        {301.125, 2, "301.13"}, {40096.5, 0, "40097"}, {-301.125, 2, "-301.13"}, {2.675, 2, "2.67"},
+        {0.285, 2, "0.28"},     {1234.5, 2, "1234.50"}, {0.0, 2, "0.00"},       {99999999.995, 2, "100000000.00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FixedText(c.value, c.decimals), c.text) << c.value;
+    EXPECT_EQ(TwoDecimalsText(301.125), FormatText("%0.2f", {301.125}));
+    EXPECT_EQ(FormatText("身故保险金%f元", {0.125}), "身故保险金0.13元");
 }
 
 TEST(TypedAmounts, WholeNumbersOfTheIntegerRangeOnly) {

@@ -1,0 +1,163 @@
+// The stages of the OK pattern on small declarations priced by constants: checks in their
+// order, the quantity, a rate override, a preset typed rate, a payout link and the lines that
+// follow the product's own line.
+#include "products/kit.h"
+#include "products_test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace Products;
+
+namespace {
+
+ProductDecl fixture() {
+    ProductDecl d = Product(9, "TfixtureFm", {"样例"}, "样例保险");
+    d.controls = {PayMethodCombo({"年交", "趸交"}), PayTermCombo({"10年", "20年"}), AmountEdit()};
+    d.singlePremiumSwitch = true;
+    d.keyRule = KeyRule::K2;
+    d.source = RateSource::Constant;
+    d.constantRate = [](const ProductSession& s) { return s.text("cbPayMethod") == "趸交" ? 0.0 : 2.5; };
+    d.premium = FeeTimesAOver(1000);
+    d.benefits = {ItemA("身故保险金%d元")};
+    return d;
+}
+
+TEST(PatternStages, ChecksRunInTheirOrderBeforeTheQuantity) {
+    ProductDecl d = fixture();
+    d.checks = {SexIs("女", "该险种只限女性投保！"), AgeBetween(18, 50, "年龄超出(18-50岁)。"),
+                [](const ProductSession& s) -> std::optional<Message> {
+                    if (s.insuredAge() + LeadingNumber(s.text("cbPayTerm")) > 60) return ErrorMessage("交费期满不能超过60岁。");
+                    return std::nullopt;
+                }};
+    struct Case {
+        int age;
+        const char* sex;
+        const char* payTerm;
+        const char* message;  // nullptr: the empty amount is asked for next
+    } const cases[] = {
+        {10, "男", "10年", "该险种只限女性投保！"},  // sex before age
+        {10, "女", "10年", "年龄超出(18-50岁)。"},
+        {45, "女", "20年", "交费期满不能超过60岁。"},
+        {45, "女", "10年", nullptr},
+    };
+    for (const Case& c : cases) {
+        ProductSession s(d, c.age, c.sex, 9);
+        Enter(s, {{"cbPayTerm", c.payTerm}});
+        const Outcome out = s.ok();
+        ASSERT_TRUE(out.message);
+        EXPECT_EQ(out.message->text, c.message ? QString(c.message) : QString("请输入保额！")) << c.age << c.sex;
+        EXPECT_EQ(out.message->kind, c.message ? Message::Kind::Error : Message::Kind::Prompt);
+    }
+}
+
+TEST(PatternStages, RateOverrideAndRefusalUseTheComposedKey) {
+    ProductDecl d = fixture();
+    QString seenKey;
+    d.rateOverride = [&seenKey](const ProductSession&, const QString& key, double found) {
+        seenKey = key;
+        return key == "20年年交" ? 0.0 : found * 2;
+    };
+    ProductSession s(d, 30, "男", 9);
+    Enter(s, {{"edInsuAmount", "10000"}});
+    Outcome out = s.ok();
+    ASSERT_EQ(out.lines.size(), 1);
+    EXPECT_EQ(seenKey, "10年年交");
+    EXPECT_DOUBLE_EQ(out.lines[0].Fee, 50.0);  // 2.5 doubled, per thousand of 10000
+
+    Enter(s, {{"cbPayTerm", "20年"}});
+    out = s.ok();
+    ASSERT_TRUE(out.message);
+    EXPECT_EQ(out.message->text, "30岁不能20年年交");
+    EXPECT_TRUE(out.lines.isEmpty());
+}
+
+TEST(PatternStages, ExtraLinesFollowTheProductsOwnLineInOrder) {
+    ProductDecl d = fixture();
+    d.extraLines = [](const Quote& q) {
+        TInsuRec free;
+        free.InsuName = "意外残疾附加条款(赠送)";
+        free.Amount = QString::number(q.A);
+        TInsuRec family;
+        family.InsuName = "家属意外";
+        family.Fee = q.premium / 2;
+        return QList<TInsuRec>{free, family};
+    };
+    ProductSession s(d, 30, "男", 9);
+    Enter(s, {{"edInsuAmount", "20000"}});
+    const Outcome out = s.ok();
+    ASSERT_EQ(out.lines.size(), 3);
+    EXPECT_EQ(out.lines[0].InsuName, "样例保险");
+    EXPECT_EQ(out.lines[0].DialogClass, "TfixtureFm");
+    EXPECT_EQ(out.lines[1].InsuName, "意外残疾附加条款(赠送)");
+    EXPECT_EQ(out.lines[1].Amount, "20000");
+    EXPECT_EQ(out.lines[1].Fee, 0.0);
+    EXPECT_DOUBLE_EQ(out.lines[2].Fee, out.lines[0].Fee / 2);
+    EXPECT_TRUE(out.closePicker);
+
+    // A refusal adds none of them.
+    Enter(s, {{"cbPayMethod", "趸交"}});
+    EXPECT_TRUE(s.ok().lines.isEmpty());
+}
+
+TEST(PatternStages, PresetTypedRateAsksForTheRateBeforeTheAmountIsPriced) {
+    ProductDecl d = fixture();
+    d.controls << WorkTypeCombo(4) << DigitsEdit("edFee", "费率：", 6, false);
+    d.controls.last().digitsOnly = false;
+    TypedRateByClass(d, {1.2, 1.8, 2.4, 3.6}, "请输入保险费率！");
+    ProductSession s(d, 30, "男", 9);
+    s.replaceText("edFee", "");
+    Enter(s, {{"edInsuAmount", "10000"}});
+    Outcome out = s.ok();
+    ASSERT_TRUE(out.message);
+    EXPECT_EQ(out.message->text, "请输入保险费率！");
+    EXPECT_EQ(out.message->focus, "edFee");
+
+    Enter(s, {{"cbWorkType", "第三类"}});
+    EXPECT_EQ(s.text("edFee"), "2.4");
+    out = s.ok();
+    ASSERT_EQ(out.lines.size(), 1);
+    EXPECT_DOUBLE_EQ(out.lines[0].Fee, 24.0);
+
+    s.replaceText("edFee", "abc");
+    out = s.ok();
+    ASSERT_TRUE(out.message);
+    EXPECT_EQ(out.message->text, "“abc”不是有效的浮点数值。");
+}
+
+TEST(PatternStages, PayoutLinkShowsItsResultAndOkUsesTheSameComputation) {
+    ProductDecl d = fixture();
+    d.controls = {PayMethodCombo({"年交", "趸交"}), PayTermCombo({"10年", "20年"}),
+                  DigitsEdit("edNum", "份数：", 3, true, "份", "2"), Link("Lk", "领取金额", "提示"), Result("Res")};
+    d.requiredControl.clear();
+    d.payout = {"Lk", "Res", [](ProductSession& s, Quote& q) -> std::optional<Message> {
+                    const auto units = ParseInteger(s.text("edNum"));
+                    if (!units) return ErrorMessage(ConversionError(s.text("edNum")));
+                    q.A = *units * 1000;
+                    s.values["payout"] = q.rate * static_cast<double>(*units);
+                    s.state("Res").text = FormatText("%0.2f元", {s.values["payout"]});
+                    return std::nullopt;
+                }};
+    ProductSession s(d, 30, "男", 9);
+    Outcome out = s.click("Lk");
+    EXPECT_FALSE(out.message);
+    EXPECT_TRUE(out.lines.isEmpty());
+    EXPECT_EQ(s.text("Res"), "5.00元");
+
+    s.replaceText("edNum", "");
+    out = s.click("Lk");
+    ASSERT_TRUE(out.message);
+    EXPECT_EQ(out.message->text, "“”不是有效的整数值。");
+
+    s.replaceText("edNum", "3");
+    out = s.ok();
+    ASSERT_EQ(out.lines.size(), 1);
+    EXPECT_DOUBLE_EQ(out.lines[0].Fee, 7.5);  // A = 3000 set by the payout
+    EXPECT_EQ(s.text("Res"), "7.50元");
+
+    Enter(s, {{"cbPayMethod", "趸交"}});  // a zero rate refuses the link as it refuses OK
+    out = s.click("Lk");
+    ASSERT_TRUE(out.message);
+    EXPECT_EQ(out.message->text, "30岁不能趸交");
+}
+
+}  // namespace
