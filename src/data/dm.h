@@ -27,9 +27,17 @@ public:
 
     void closeAll();
 
+    // Whether a database file could not be used (missing, empty, damaged, in use, read-only,
+    // disk full) since DataModuleCreate. A start that ends this way has failed.
+    bool fileFailureSeen() const { return fileFailureSeen_; }
+    void noteFileFailure() { fileFailureSeen_ = true; }
+
 private:
+    [[noreturn]] void fileFailure(const QString& text);
+
     TDM() = default;
     bool opened_[ConnectionCount] = {};
+    bool fileFailureSeen_ = false;
 };
 
 // Shorthand used everywhere: the data module of the run.
