@@ -6,9 +6,13 @@
 #include "document/plan_document.h"
 #include "plan/plan_storage_json.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 int runDocument(const QStringList& args) {
+    const QString wrong = Cli::unexpectedArgument(args, {{"--plan", "--out", "--data"}});
+    if (!wrong.isEmpty()) return Cli::fail(wrong, 2);
     const QString planPath = Cli::option(args, "--plan");
     const QString outPath = Cli::option(args, "--out");
     if (planPath.isEmpty() || outPath.isEmpty()) return Cli::fail("document needs --plan PLAN.json and --out FILE.docx");
