@@ -2,6 +2,7 @@
 
 #include "app/messages.h"
 #include "data/data_error.h"
+#include "data/dm.h"
 
 bool TovanelApplication::notify(QObject* receiver, QEvent* event) {
     try {
@@ -13,3 +14,5 @@ bool TovanelApplication::notify(QObject* receiver, QEvent* event) {
     }
     return false;
 }
+
+int failedLoginExitCode() { return DM().fileFailureSeen() ? 1 : 0; }

@@ -8,3 +8,7 @@ public:
     TovanelApplication(int& argc, char** argv) : QApplication(argc, argv) {}
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// Exit code of a run whose login did not succeed: 0 when the user cancelled, 1 when a database
+// could not be used on the way, so that a failed start is not reported as a normal end.
+int failedLoginExitCode();

@@ -6,12 +6,11 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 
-namespace {
-
-const char* const kUsage =
+extern const char* const kCalcUsage =
     "calc tax --kind K --income X [--threshold P] | "
     "calc saving --kind 整存整取|零存整取 --solve total|amount --term ITEM [--rate R] (--amount X | --total Y) "
     "[--start YYYY-MM-DD] [--tax true|false] | "
@@ -19,6 +18,8 @@ const char* const kUsage =
     "calc forex --currency ITEM --type 活期|定期 --term ITEM [--rate R] --amount X [--start YYYY-MM-DD] "
     "[--tax true|false] | "
     "calc loan --solve loan|payment|rate --term M --frequency ITEM [--loan X] [--rate R] [--payment P] [--schedule]";
+
+namespace {
 
 struct UsageError {
     QString text;
@@ -69,7 +70,8 @@ int print(const CalcOutcome& out, const QJsonValue& extra = QJsonValue()) {
 int runTax(const QStringList& args) {
     bool ok = false;
     const int kind = Cli::option(args, "--kind").toInt(&ok);
-    if (!ok) throw UsageError{QStringLiteral("--kind must be a number 0..10")};
+    // The window offers eleven kinds; any other number would be taxed as 0.
+    if (!ok || kind < 0 || kind > 10) throw UsageError{QStringLiteral("--kind must be a number 0..10")};
     return print(TaxSheet(kind, Cli::option(args, "--income"), Cli::option(args, "--threshold", "800")));
 }
 
@@ -127,9 +129,20 @@ int runLoan(const QStringList& args) {
 }  // namespace
 
 int runCalc(const QStringList& args) {
-    if (args.isEmpty()) return Cli::fail(QStringLiteral("usage: %1").arg(QString::fromUtf8(kUsage)), 2);
+    if (args.isEmpty()) return Cli::fail(QStringLiteral("usage: %1").arg(QString::fromUtf8(kCalcUsage)), 2);
     const QString which = args.first();
     const QStringList rest = args.mid(1);
+    static const QHash<QString, Cli::Accepted> accepted = {
+        {"tax", {{"--kind", "--income", "--threshold"}}},
+        {"saving", {{"--kind", "--solve", "--term", "--rate", "--amount", "--total", "--start", "--tax"}}},
+        {"edu", {{"--term", "--rate", "--monthly"}}},
+        {"forex", {{"--currency", "--type", "--term", "--rate", "--amount", "--start", "--tax"}}},
+        {"loan", {{"--solve", "--term", "--frequency", "--loan", "--rate", "--payment"}, {"--schedule"}}},
+    };
+    if (accepted.contains(which)) {
+        const QString wrong = Cli::unexpectedArgument(rest, accepted.value(which));
+        if (!wrong.isEmpty()) return Cli::fail(QStringLiteral("calc %1: %2").arg(which, wrong), 2);
+    }
     try {
         if (which == QLatin1String("tax")) return runTax(rest);
         if (which == QLatin1String("saving")) return runSaving(rest);
@@ -139,5 +152,5 @@ int runCalc(const QStringList& args) {
     } catch (const UsageError& e) {
         return Cli::fail(e.text, 2);
     }
-    return Cli::fail(QStringLiteral("unknown calculator \"%1\"; usage: %2").arg(which, QString::fromUtf8(kUsage)), 2);
+    return Cli::fail(QStringLiteral("unknown calculator \"%1\"; usage: %2").arg(which, QString::fromUtf8(kCalcUsage)), 2);
 }

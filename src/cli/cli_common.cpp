@@ -27,6 +27,22 @@ QStringList options(const QStringList& args, const QString& name) {
     return out;
 }
 
+QString unexpectedArgument(const QStringList& args, const Accepted& accepted) {
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (accepted.flags.contains(a)) continue;
+        if (accepted.valued.contains(a)) {
+            if (i + 1 >= args.size() || args[i + 1].startsWith(QLatin1String("--")))
+                return QStringLiteral("%1 needs a value").arg(a);
+            ++i;
+            continue;
+        }
+        if (a.startsWith('-')) return QStringLiteral("unknown option %1").arg(a);
+        return QStringLiteral("unexpected argument \"%1\"").arg(a);
+    }
+    return QString();
+}
+
 bool openData(const QStringList& args) {
     QString dir = option(args, "--data", QCoreApplication::applicationDirPath());
     if (QFileInfo::exists(QDir(dir).filePath("BaseInfo.db"))) dir = QDir(dir).absoluteFilePath("..");

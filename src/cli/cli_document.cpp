@@ -7,9 +7,13 @@
 #include "plan/plan_draft.h"
 #include "plan/plan_storage_json.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 int runDocument(const QStringList& args) {
+    const QString wrong = Cli::unexpectedArgument(args, {{"--plan", "--out", "--data"}});
+    if (!wrong.isEmpty()) return Cli::fail(wrong, 2);
     const QString planPath = Cli::option(args, "--plan");
     const QString outPath = Cli::option(args, "--out");
     if (planPath.isEmpty() || outPath.isEmpty()) return Cli::fail("document needs --plan PLAN.json and --out FILE.docx");
@@ -31,6 +35,19 @@ int runDocument(const QStringList& args) {
                                   plan.date.isValid() ? plan.date : QDate::currentDate()};
     const PlanBuildResult built = MakeWordPlan(PlanTemplatePath(AppPath, header.StyleCode), input);
     if (!built.ok()) return Cli::fail(built.error);
+    // A device or pipe (/dev/stdout, /dev/full) is written in place: a save file would put a
+    // temporary beside it and rename it over the device. Every step is checked, the final
+    // flush and close too, since a full device takes the bytes into the buffer and fails there.
+    const QFileInfo target(outPath);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        QFile out(outPath);
+        const bool written = out.open(QIODevice::WriteOnly) && out.write(built.docx) == built.docx.size() && out.flush();
+        const QString why = out.errorString();
+        out.close();
+        if (!written || out.error() != QFileDevice::NoError)
+            return Cli::fail(QStringLiteral("cannot write %1: %2").arg(outPath, written ? out.errorString() : why));
+        return 0;
+    }
     QSaveFile out(outPath);
     if (!out.open(QIODevice::WriteOnly) || out.write(built.docx) != built.docx.size() || !out.commit())
         return Cli::fail(QStringLiteral("cannot write %1: %2").arg(outPath, out.errorString()));

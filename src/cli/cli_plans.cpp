@@ -6,6 +6,7 @@
 #include "plan/plan_storage.h"
 #include "plan/plan_storage_json.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -88,6 +89,16 @@ int remove(const QStringList& args) {
 int runPlans(const QStringList& args) {
     const QString action = args.value(0);
     const QStringList rest = args.mid(1);
+    static const QHash<QString, Cli::Accepted> accepted = {
+        {"save", {{"--plan", "--company", "--data"}}},
+        {"list", {{"--company", "--holder", "--data"}}},
+        {"show", {{"--company", "--id", "--data"}}},
+        {"delete", {{"--company", "--id", "--data"}}},
+    };
+    if (accepted.contains(action)) {
+        const QString wrong = Cli::unexpectedArgument(rest, accepted.value(action));
+        if (!wrong.isEmpty()) return Cli::fail(QStringLiteral("plans %1: %2").arg(action, wrong), 2);
+    }
     try {
         if (action == "save") return save(rest);
         if (action == "list") return list(rest);

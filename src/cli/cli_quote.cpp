@@ -76,6 +76,9 @@ QString apply(ProductSession& s, const Action& a, Outcome& outcome) {
 }  // namespace
 
 int runQuote(const QStringList& args) {
+    const QString wrong = Cli::unexpectedArgument(
+        args, {{"--company", "--age", "--sex", "--product", "--set", "--click", "--data"}});
+    if (!wrong.isEmpty()) return Cli::fail(wrong, 2);
     bool ok = false;
     const int company = Cli::option(args, "--company").toInt(&ok);
     if (!ok || !Insurers::withWizard(company))

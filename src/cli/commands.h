@@ -9,6 +9,7 @@ struct CliCommand {
     const char* name;
     const char* usage;
     std::function<int(const QStringList&)> run;
+    const char* help = nullptr;  // a longer usage for "<command> --help"; else usage
 };
 
 const std::vector<CliCommand>& cliCommands();
@@ -20,6 +21,14 @@ QString option(const QStringList& args, const QString& name, const QString& fall
 bool hasOption(const QStringList& args, const QString& name);
 // Every value of a repeatable option, in order.
 QStringList options(const QStringList& args, const QString& name);
+// The options a command accepts: those followed by a value (repeatable ones too) and bare flags.
+struct Accepted {
+    QStringList valued;
+    QStringList flags = {};
+};
+// Empty when every argument is an accepted option with its value; otherwise the usage error.
+// A value may not begin with "--": that is the next option, and the value is missing.
+QString unexpectedArgument(const QStringList& args, const Accepted& accepted);
 // Points the data module at --data DIR (a program folder holding Data/, or a Data folder itself),
 // else at the folder of tovanel-cli. Returns false and prints why when it has no databases.
 bool openData(const QStringList& args);

@@ -15,7 +15,13 @@ int main(int argc, char** argv) {
         return args.isEmpty() ? 2 : 0;
     }
     const QString name = args.takeFirst();
-    for (const CliCommand& c : cliCommands())
-        if (name == QLatin1String(c.name)) return c.run(args);
+    for (const CliCommand& c : cliCommands()) {
+        if (name != QLatin1String(c.name)) continue;
+        if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+            QTextStream(stdout) << "usage: tovanel-cli " << (c.help ? c.help : c.usage) << "\n";
+            return 0;
+        }
+        return c.run(args);
+    }
     return Cli::fail(QStringLiteral("unknown command \"%1\" (try --help)").arg(name), 2);
 }

@@ -3,6 +3,7 @@
 #include "data/data_error.h"
 #include "data/globals.h"
 #include "data/insurers.h"
+#include "data/sql_errors.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +23,12 @@ void TDM::DataModuleCreate(const QString& appPath) {
     path = QDir(path).absolutePath();
     if (!path.endsWith('/')) path += '/';
     AppPath = path;
+    fileFailureSeen_ = false;
+}
+
+void TDM::fileFailure(const QString& text) {
+    noteFileFailure();
+    throw DataError(text);
 }
 
 QString TDM::relativeFileName(int index) {
@@ -50,27 +57,32 @@ QSqlDatabase TDM::connection(int index) {
         if (db.isOpen()) return db;
     }
     const QString file = databaseFile(index);
+    const QString shown = QDir::toNativeSeparators(file);
     const QFileInfo info(file);
     // SQLite would silently create a missing file; a missing database is an error here.
-    if (!info.exists())
-        throw DataError(QStringLiteral("找不到数据库文件：%1").arg(QDir::toNativeSeparators(file)));
-    if (!info.isReadable())
-        throw DataError(QStringLiteral("无法读取数据库文件：%1").arg(QDir::toNativeSeparators(file)));
+    if (!info.exists()) fileFailure(QStringLiteral("找不到数据库文件：%1").arg(shown));
+    if (!info.isReadable()) fileFailure(QStringLiteral("无法读取数据库文件：%1").arg(shown));
+    // SQLite takes an empty file for an empty database, and every table would then be missing.
+    if (info.isFile() && info.size() == 0)
+        fileFailure(QStringLiteral("数据库文件是空的（0 字节），不是 Tovanel 的数据库：%1").arg(shown));
 
     QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
                                                    : QSqlDatabase::addDatabase("QSQLITE", name);
     db.setDatabaseName(file);
-    if (!db.open())
-        throw DataError(QStringLiteral("无法打开数据库文件：%1\n%2")
-                            .arg(QDir::toNativeSeparators(file), db.lastError().text()));
+    if (!db.open()) {
+        const QString problem = SqlErrors::fileProblem(db.lastError(), file);
+        fileFailure(problem.isEmpty() ? QStringLiteral("无法打开数据库文件：%1\n%2").arg(shown, db.lastError().text())
+                                      : problem);
+    }
     // A file that is not a database opens fine and fails on its first read: probe it now.
     QSqlQuery probe(db);
     if (!probe.exec("select count(*) from sqlite_master")) {
-        const QString why = probe.lastError().text();
+        const QSqlError why = probe.lastError();
         probe.finish();
         db.close();
-        throw DataError(QStringLiteral("数据库文件已损坏或不是数据库：%1\n%2")
-                            .arg(QDir::toNativeSeparators(file), why));
+        const QString problem = SqlErrors::fileProblem(why, file);
+        fileFailure(problem.isEmpty() ? QStringLiteral("无法读取数据库文件：%1\n%2").arg(shown, why.text())
+                                      : problem);
     }
     probe.finish();
     QSqlQuery(db).exec("PRAGMA foreign_keys=ON");

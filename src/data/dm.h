@@ -32,10 +32,18 @@ public:
     // Runs before connections close, so holders of prepared statements can drop them first.
     void addCloseListener(std::function<void()> listener) { closeListeners_.push_back(std::move(listener)); }
 
+    // Whether a database file could not be used (missing, empty, damaged, in use, read-only,
+    // disk full) since DataModuleCreate. A start that ends this way has failed.
+    bool fileFailureSeen() const { return fileFailureSeen_; }
+    void noteFileFailure() { fileFailureSeen_ = true; }
+
 private:
+    [[noreturn]] void fileFailure(const QString& text);
+
     TDM() = default;
     bool opened_[ConnectionCount] = {};
     std::vector<std::function<void()>> closeListeners_;
+    bool fileFailureSeen_ = false;
 };
 
 // Shorthand used everywhere: the data module of the run.

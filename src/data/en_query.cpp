@@ -2,6 +2,7 @@
 
 #include "data/data_error.h"
 #include "data/dm.h"
+#include "data/sql_errors.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -13,10 +14,9 @@ QSqlQuery prepare(QSqlDatabase db, const QString& statement, const QVariantList&
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(statement))
-        throw DataError(QStringLiteral("SQL 语句错误：%1\n%2").arg(q.lastError().text(), statement));
+        SqlErrors::raise(q.lastError(), db.databaseName(), QStringLiteral("SQL 语句错误"), statement);
     for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec())
-        throw DataError(QStringLiteral("数据库操作失败：%1\n%2").arg(q.lastError().text(), statement));
+    if (!q.exec()) SqlErrors::raise(q.lastError(), db.databaseName(), QStringLiteral("数据库操作失败"), statement);
     return q;
 }
 
@@ -139,17 +139,18 @@ QDateTime TEnQuery::AsDateTime(const QString& column) const {
     return dt;
 }
 
+// BEGIN and COMMIT run as statements so that a failure carries SQLite's result code.
 Transaction::Transaction(int connection) : connection_(connection) {
     QSqlDatabase db = DM().connection(connection_);
-    if (!db.transaction())
-        throw DataError(QStringLiteral("无法开始事务：%1").arg(db.lastError().text()));
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("BEGIN"))) SqlErrors::raise(q.lastError(), db.databaseName(), QStringLiteral("无法开始事务"));
     open_ = true;
 }
 
 Transaction::~Transaction() {
     if (!open_) return;
     try {
-        DM().connection(connection_).rollback();
+        QSqlQuery(DM().connection(connection_)).exec(QStringLiteral("ROLLBACK"));
     } catch (...) {
         // The connection is gone; there is nothing left to roll back.
     }
@@ -157,7 +158,7 @@ Transaction::~Transaction() {
 
 void Transaction::commit() {
     QSqlDatabase db = DM().connection(connection_);
-    if (!db.commit())
-        throw DataError(QStringLiteral("无法提交事务：%1").arg(db.lastError().text()));
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("COMMIT"))) SqlErrors::raise(q.lastError(), db.databaseName(), QStringLiteral("无法提交事务"));
     open_ = false;
 }

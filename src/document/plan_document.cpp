@@ -113,7 +113,25 @@ PlanBuildResult MakeWordPlan(const QString& templatePath, const PlanDocumentInpu
         result.error = QStringLiteral("无法读取计划书模板“%1”，未生成计划书。").arg(fileLabel(templatePath));
         return result;
     }
-    return MakeWordPlan(f.readAll(), templatePath, input);
+    // Read in pieces up to the cap: a link to a device such as /dev/zero has no size and no end.
+    QByteArray bytes;
+    char chunk[64 * 1024];
+    for (;;) {
+        const qint64 got = f.read(chunk, sizeof chunk);
+        if (got < 0) {
+            result.error = QStringLiteral("无法读取计划书模板“%1”，未生成计划书。").arg(fileLabel(templatePath));
+            return result;
+        }
+        if (got == 0) break;
+        if (bytes.size() + got > kMaxTemplateBytes) {
+            result.error = QStringLiteral("计划书模板“%1”超过 %2 MB，不是有效的模板，未生成计划书。")
+                               .arg(fileLabel(templatePath))
+                               .arg(kMaxTemplateBytes / (1024 * 1024));
+            return result;
+        }
+        bytes.append(chunk, got);
+    }
+    return MakeWordPlan(bytes, templatePath, input);
 }
 
 PlanBuildResult MakeWordPlan(const QByteArray& templateBytes, const QString& templateName,
@@ -123,6 +141,15 @@ PlanBuildResult MakeWordPlan(const QByteArray& templateBytes, const QString& tem
     const QString broken = QStringLiteral("计划书模板“%1”已损坏，无法读取，未生成计划书。").arg(label);
 
     ZipArchive zip(templateBytes);
+    // A small archive can unpack to gigabytes; its parts are held whole, so they are capped too.
+    for (const QString& part : {kMainPart, kStylesPart}) {
+        if (zip.entrySize(part) > kMaxTemplateBytes) {
+            result.error = QStringLiteral("计划书模板“%1”的内容超过 %2 MB，不是有效的模板，未生成计划书。")
+                               .arg(label)
+                               .arg(kMaxTemplateBytes / (1024 * 1024));
+            return result;
+        }
+    }
     QByteArray mainPart;
     if (!zip.isOpen() || !zip.read(kMainPart, &mainPart)) {
         result.error = broken;

@@ -46,6 +46,10 @@ struct PlanBuildResult {
 // the Report folder.
 QString PlanTemplatePath(const QString& appPath, const QString& styleCode);
 
+// The most read from a template, and the most any of its parts may unpack to: real templates
+// are a few hundred kB, and a larger file is taken for a wrong file, not read to the end.
+constexpr qint64 kMaxTemplateBytes = 32 * 1024 * 1024;
+
 // Fills the template. A template that is missing, unreadable or lacks a bookmark gives no
 // document at all and an error naming the template or the bookmark.
 PlanBuildResult MakeWordPlan(const QString& templatePath, const PlanDocumentInput& input);

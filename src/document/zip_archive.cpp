@@ -43,6 +43,14 @@ bool ZipArchive::contains(const QString& name) const {
     return archive_ && zip_name_locate(archive_, name.toUtf8().constData(), 0) >= 0;
 }
 
+qint64 ZipArchive::entrySize(const QString& name) const {
+    if (!archive_) return -1;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat(archive_, name.toUtf8().constData(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return -1;
+    return qint64(st.size);
+}
+
 bool ZipArchive::read(const QString& name, QByteArray* out) {
     if (!archive_) return false;
     const QByteArray n = name.toUtf8();

@@ -20,6 +20,8 @@ public:
     QString errorString() const { return error_; }
 
     bool contains(const QString& name) const;
+    // The entry's unpacked size as the archive states it; -1 when it is missing.
+    qint64 entrySize(const QString& name) const;
     // False when the entry is missing or cannot be read.
     bool read(const QString& name, QByteArray* out);
     // Replaces the entry, or adds it when missing.

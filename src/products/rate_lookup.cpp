@@ -2,6 +2,7 @@
 
 #include "data/data_error.h"
 #include "data/dm.h"
+#include "data/sql_errors.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -24,8 +25,8 @@ Cache& cache() {
     return statements;
 }
 
-// The prepared statement of a table on a connection, or a database error text.
-std::shared_ptr<QSqlQuery> prepared(int companyIndex, const QString& statement, QString* error) {
+// The prepared statement of a table on a connection; null with the database's error.
+std::shared_ptr<QSqlQuery> prepared(int companyIndex, const QString& statement, QSqlError* error) {
     Cache& statements = cache();
     const QString id = QString::number(companyIndex) + QLatin1Char(':') + statement;
     const auto it = statements.constFind(id);
@@ -33,7 +34,7 @@ std::shared_ptr<QSqlQuery> prepared(int companyIndex, const QString& statement, 
     auto q = std::make_shared<QSqlQuery>(DM().connection(companyIndex));
     q->setForwardOnly(true);
     if (!q->prepare(statement)) {
-        *error = q->lastError().text();
+        *error = q->lastError();
         return nullptr;
     }
     statements.insert(id, q);
@@ -44,11 +45,12 @@ std::shared_ptr<QSqlQuery> prepared(int companyIndex, const QString& statement, 
 
 std::optional<double> LookupRate(int companyIndex, const RateTable& table, const QVariantList& keyValues) {
     const QString& statement = table.statement();
-    QString error;
+    QSqlError error;
     const std::shared_ptr<QSqlQuery> q = prepared(companyIndex, statement, &error);
-    if (!q) throw DataError(QStringLiteral("SQL 语句错误：%1\n%2").arg(error, statement));
+    const QString file = DM().databaseFile(companyIndex);
+    if (!q) SqlErrors::raise(error, file, QStringLiteral("SQL 语句错误"), statement);
     for (int i = 0; i < keyValues.size(); ++i) q->bindValue(i, keyValues[i]);
-    if (!q->exec()) throw DataError(QStringLiteral("数据库操作失败：%1\n%2").arg(q->lastError().text(), statement));
+    if (!q->exec()) SqlErrors::raise(q->lastError(), file, QStringLiteral("数据库操作失败"), statement);
     std::optional<double> rate;
     if (q->next()) rate = q->value(0).toDouble();
     q->finish();
@@ -56,9 +58,8 @@ std::optional<double> LookupRate(int companyIndex, const RateTable& table, const
 }
 
 QString PrepareRateStatement(int companyIndex, const RateTable& table) {
-    QString error;
-    prepared(companyIndex, table.statement(), &error);
-    return error;
+    QSqlError error;
+    return prepared(companyIndex, table.statement(), &error) ? QString() : error.text();
 }
 
 }  // namespace Products

@@ -901,7 +901,7 @@ void TCompanyPlanFm::TBSaveClick() {
     try {
         PlanID = PlanStorage::save(settings_.index, row, basket);
     } catch (const std::exception& e) {
-        Messages::error(QStringLiteral("计划书没有保存：%1").arg(QString::fromUtf8(e.what())), this);
+        Messages::error(QString::fromUtf8(e.what()).startsWith(QStringLiteral("计划书没有保存")) ? QString::fromUtf8(e.what()) : QStringLiteral("计划书没有保存：%1").arg(QString::fromUtf8(e.what())), this);
         return;
     }
     Messages::prompt(QStringLiteral("计划书保存成功！"), this);

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -330,4 +331,37 @@ TEST_F(Library, CliWritesTheDocumentOrSaysWhyNot) {
     EXPECT_TRUE(err.contains("rs风格二.docx")) << err.toStdString();
     EXPECT_EQ(err.count('\n'), 1);
     EXPECT_NE(run("tk风格十六", &err), 0);  // another insurer's style
+}
+
+// A device that takes no bytes (a full disk) is a failed write, not a written document.
+TEST_F(Library, CliReportsAWriteThatFailsAtTheEnd) {
+    if (!QFileInfo::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    QDir().mkpath(data.appPath() + "Report");
+    {
+        QFile f(data.appPath() + "Report/rs风格十六.docx");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(TemplateDocx::make(PlanStyles::builtIn()[15], PlanStyles::insurers()[3]));
+    }
+    const QString planPath = data.appPath() + "plan.json";
+    {
+        QFile plan(planPath);
+        ASSERT_TRUE(plan.open(QIODevice::WriteOnly));
+        plan.write(QStringLiteral("{\"company\": 4, \"header\": {\"HoldName\": \"李女士\", \"StyleCode\": \"风格十六\", "
+                                  "\"TotalFeeText\": \"1500\", \"MonthFeeText\": \"125.00\"}, "
+                                  "\"basket\": [{\"InsuName\": \"鸿泰\", \"Amount\": \"10份\", \"Fee\": 1500}]}")
+                       .toUtf8());
+    }
+    // Also through a link, as a script might name it.
+    const QString link = data.appPath() + "full.docx";
+    ASSERT_TRUE(QFile::link("/dev/full", link));
+    for (const QString& out : {QStringLiteral("/dev/full"), link}) {
+        QProcess cli;
+        cli.start(TOVANEL_CLI, {"document", "--plan", planPath, "--out", out, "--data", data.appPath()});
+        ASSERT_TRUE(cli.waitForFinished(30000));
+        const QString err = QString::fromUtf8(cli.readAllStandardError());
+        EXPECT_EQ(cli.exitCode(), 1) << out.toStdString();
+        EXPECT_TRUE(err.contains(out)) << err.toStdString();
+        // The device is still a device: nothing was renamed over it.
+        EXPECT_FALSE(QFileInfo(out).isFile()) << out.toStdString();
+    }
 }

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -194,6 +195,29 @@ TEST(PlanDocument, MissingTemplateOrBookmarkBuildsNothing) {
         EXPECT_FALSE(r.ok()) << c.path.toStdString();
         EXPECT_TRUE(r.docx.isEmpty());
         EXPECT_TRUE(r.error.contains(c.mentions)) << r.error.toStdString();
+    }
+}
+
+// A template is read only up to a cap: a link to an endless device, or a part that would
+// unpack to more than the cap, is refused by name instead of filling the memory.
+TEST(PlanDocument, OversizedTemplateIsRefusedByName) {
+    QTemporaryDir dir;
+    const QString endless = dir.filePath("tk风格二.docx");
+    ASSERT_TRUE(QFile::link("/dev/zero", endless));
+    // Spaces pack to next to nothing, so the archive itself is small.
+    const QString bomb = dir.filePath("tk风格三.docx");
+    {
+        QFile f(bomb);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(withPart(taikangTemplate(), "word/document.xml", QByteArray(kMaxTemplateBytes + 1, ' ')));
+        ASSERT_LT(f.size(), kMaxTemplateBytes / 100);
+    }
+    for (const QString& path : {endless, bomb}) {
+        const PlanBuildResult r = MakeWordPlan(path, samplePlan());
+        EXPECT_FALSE(r.ok()) << path.toStdString();
+        EXPECT_TRUE(r.docx.isEmpty());
+        EXPECT_TRUE(r.error.contains(QFileInfo(path).fileName())) << r.error.toStdString();
+        EXPECT_TRUE(r.error.contains("超过 32 MB")) << r.error.toStdString();
     }
 }
 

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     splash->close();
     splash.reset();
 
-    if (!ShowUserFm()) return 0;
+    if (!ShowUserFm()) return failedLoginExitCode();
     registerWizards();
     TMainFm mainWindow;
     mainWindow.show();
