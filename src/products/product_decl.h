@@ -129,6 +129,10 @@ KeyColumn ControlIntColumn(const QString& column, const QString& control, int mi
 // A rate table as a value: the look-up statement, the rows a dialog can reach and the sample
 // data all come from this one description.
 struct RateTable {
+    RateTable() = default;
+    RateTable(QString table, QVector<KeyColumn> columns, QString valueColumn = QStringLiteral("Fee"))
+        : table(std::move(table)), columns(std::move(columns)), valueColumn(std::move(valueColumn)) {}
+
     QString table;                // Tbzhongdajibing
     QVector<KeyColumn> columns;  // in the order of the WHERE clause
     QString valueColumn = QStringLiteral("Fee");
@@ -137,6 +141,7 @@ struct RateTable {
     // "Select Fee From Tb... Where (Age=?) and (PayMethod=?) and (Sex=?)", composed on first use.
     const QString& statement() const;
 
+private:
     mutable QString statement_;  // set by statement(); a declaration is not changed after use
 };
 // The common shape: Age, PayMethod (the composed key) and Sex.

@@ -176,7 +176,7 @@ QVector<Page> renderLaws(QVector<ViewRow>* rows) {
             const QJsonObject law = lv.toObject();
             const QString title = text(law, "title", "laws.json"), file = text(law, "file", "laws.json");
             order += 10;
-            if (rows) rows->push_back({title, file, flag, order});
+            if (rows) rows->push_back({title, file, flag, order, {}});
             QString body = "<h1>" + esc(title) + "</h1>\n<p class=\"sub\">" + esc(law.value("source").toString()) +
                            "</p>\n<p class=\"note\">" + esc(src.value("notice").toString()) + "</p>\n" +
                            paragraphs(strings(law.value("intro")));
