@@ -1,14 +1,16 @@
-# The two commands of the README. Both install what is missing, build and prepare the data.
+# Developer shortcuts. The README's two commands are scripts/run.sh and scripts/test.sh (they need
+# only bash and install make with everything else); `make run` and `make test` call them.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 APP = $(BUILD)/app
+export BUILD JOBS
 
 .PHONY: all deps build data run test bench reset-data clean
 
 all: build
 
 deps:
-	./scripts/install-deps.sh
+	bash scripts/install-deps.sh
 
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -17,16 +19,14 @@ build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Builds missing databases and content; never overwrites a database that holds data.
-data: build
-	cmake --build $(BUILD) --target sample-data
+data:
+	bash scripts/prepare.sh
 
-run: data
-	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
-	  echo "make run: no display (DISPLAY is not set); start it under a desktop or with xvfb-run make run" >&2; exit 1; fi
-	$(APP)/tovanel
+run:
+	bash scripts/run.sh
 
-test: data
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+test:
+	bash scripts/test.sh
 
 bench: data
 	cmake --build $(BUILD) --target benchmarks

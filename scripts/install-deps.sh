@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs every system package the build, the tests and `make run` need. Idempotent:
-# packages already present are skipped, so a second run costs only a dpkg query.
+# Installs every system package the build, the tests and the program need, make included, so a
+# minimal Debian 12 with nothing but bash and apt can build. Idempotent: packages already
+# present are skipped, so a second run costs only a dpkg query. Runs apt-get as root, through
+# sudo for other users.
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake pkg-config
+  build-essential make cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-webengine-dev qt6-tools-dev qt6-translations-l10n
   libqt6svg6 qt6-image-formats-plugins
   libsodium-dev libzip-dev libpugixml-dev
@@ -30,8 +32,17 @@ if [ ${#missing[@]} -eq 0 ]; then
 fi
 
 echo "install-deps: installing ${missing[*]}"
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+SUDO=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "install-deps: these packages are missing and only root can install them: ${missing[*]}" >&2
+    echo "install-deps: run this as root, or install sudo and run it as a user allowed to use it" >&2
+    exit 1
+  fi
+  SUDO=(sudo)
+fi
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another apt (an automatic update on a fresh machine, a second build) may hold the lock: wait.
+APT_OPTS=(-o DPkg::Lock::Timeout=900)
+"${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${APT_OPTS[@]}" update -qq
+"${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${APT_OPTS[@]}" install -y -qq --no-install-recommends "${missing[@]}"

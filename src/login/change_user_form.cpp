@@ -2,6 +2,7 @@
 
 #include "app/key_filter.h"
 #include "app/messages.h"
+#include "login/password_edit.h"
 #include "login/user_account.h"
 
 #include <QGroupBox>
@@ -30,7 +31,7 @@ TChangeUserFm::TChangeUserFm(QWidget* parent)
     row(passBox, QStringLiteral("新密码："), 40, edNewPass, "edNewPass");
     row(passBox, QStringLiteral("确认密码："), 64, edNew2Pass, "edNew2Pass");
     for (QLineEdit* e : {edOldPass, edNewPass, edNew2Pass}) {
-        e->setEchoMode(QLineEdit::Password);
+        makePasswordEdit(e);
         new KeyFilter(e, KeyFilter::passwordChar, &TChangeUserFm::passwordKeyRejected);
     }
     btnChange = new QPushButton(QStringLiteral("更改"), c);

@@ -3,6 +3,7 @@
 #include "app/key_filter.h"
 #include "app/messages.h"
 #include "data/globals.h"
+#include "login/password_edit.h"
 #include "login/user_account.h"
 
 #include <QComboBox>
@@ -27,7 +28,7 @@ TUserFm::TUserFm(QWidget* parent) : TParentFm(QStringLiteral("欢迎使用 Tovan
     edUserName->setGeometry(74, 12, 150, 21);
     edUserPass = new QLineEdit(c);
     edUserPass->setObjectName("edUserPass");
-    edUserPass->setEchoMode(QLineEdit::Password);
+    makePasswordEdit(edUserPass);
     edUserPass->setGeometry(74, 42, 150, 21);
     cbCompany = new QComboBox(c);
     cbCompany->setObjectName("cbCompany");

@@ -109,4 +109,31 @@ QUrl navigationUrl(const QString& urlOrPath) {
     return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
 }
 
+QString canonicalFolder(const QString& folder) {
+    if (folder.isEmpty()) return QString();
+    return QFileInfo(folder).canonicalFilePath();
+}
+
+bool fileUrlInside(const QUrl& url, const QString& canonicalFolder) {
+    if (canonicalFolder.isEmpty() || !url.isLocalFile()) return false;
+    if (!url.host().isEmpty() && url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0)
+        return false;
+    const QString path = QDir::cleanPath(url.toLocalFile());
+    if (!QDir::isAbsolutePath(path)) return false;
+    // The nearest part of the path that exists decides where links lead; a missing rest is
+    // taken as written (it cannot hold a link).
+    QFileInfo existing(path);
+    QString rest;
+    while (!existing.exists()) {
+        rest = rest.isEmpty() ? existing.fileName() : existing.fileName() + QLatin1Char('/') + rest;
+        const QString parent = existing.path();
+        if (parent == existing.filePath()) return false;
+        existing.setFile(parent);
+    }
+    QString real = existing.canonicalFilePath();
+    if (real.isEmpty()) return false;
+    if (!rest.isEmpty()) real += QLatin1Char('/') + rest;
+    return real.startsWith(canonicalFolder + QLatin1Char('/'));
+}
+
 }  // namespace WebHost

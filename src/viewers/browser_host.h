@@ -127,6 +127,16 @@ unsigned contextMenuId(const ContextTarget& target);
 // invalid URL, which navigates nowhere.
 QUrl navigationUrl(const QString& urlOrPath);
 
+// The folder a pane is kept in, as its canonical path (links and ".." resolved, no trailing
+// '/'); empty when the folder does not exist, which lets nothing in.
+QString canonicalFolder(const QString& folder);
+
+// True when url is a local file strictly inside the folder (a canonical path from
+// canonicalFolder). Judged by where the file really is: ".." and symbolic links are resolved
+// first, so neither a name that climbs out nor a link that points out passes. Any other
+// scheme, a file URL with a host, and the folder itself are outside.
+bool fileUrlInside(const QUrl& url, const QString& canonicalFolder);
+
 }  // namespace WebHost
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(WebHost::TDocHostUIFlags)

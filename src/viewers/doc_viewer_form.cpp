@@ -4,6 +4,7 @@
 #include "data/globals.h"
 #include "viewers/web_browser_ex.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
@@ -44,6 +45,8 @@ TDocViewerFm::TDocViewerFm(DocKind kind, const QString& caption, const QString& 
     tree_->setStyleSheet(QStringLiteral("QTreeWidget::item:hover { color: blue; text-decoration: underline; }"));
     ViewEdit_ = new TWebBrowserEx(splitter);
     ViewEdit_->setObjectName(QStringLiteral("ViewEdit"));
+    // Documents are kept to their folder: a page may link to its neighbours, nothing else.
+    ViewEdit_->setConfinedTo(DocFolder_.isEmpty() ? QDir::currentPath() : DocFolder_);
     splitter->addWidget(tree_);
     splitter->addWidget(ViewEdit_);
     splitter->setStretchFactor(1, 1);

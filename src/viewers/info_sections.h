@@ -10,6 +10,10 @@ struct InfoSection {
     QString startPage;  // relative to AppPath, '/' separated
 };
 
+// The folder of all information pages, relative to AppPath, '/' at the end; the browser
+// shows nothing outside it.
+QString infoRootFolder();
+
 // The overview first, then the eleven topics in menu order.
 const QVector<InfoSection>& infoSections();
 

@@ -40,6 +40,7 @@ TNavigeFm::TNavigeFm(QWidget* parent) : TParentFm(QStringLiteral("浏览网页�
 
     Wb_ = new TWebBrowserEx(content());
     Wb_->setObjectName(QStringLiteral("Wb"));
+    Wb_->setConfinedTo(AppPath + infoRootFolder());
     auto* layout = new QVBoxLayout(content());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Wb_);

@@ -33,14 +33,23 @@ constexpr int IDOK = 1;
 constexpr unsigned HELP_CONTEXT = 0x1;
 }  // namespace
 
-// Blocks what the download controls forbid; runs for every request of the page, local
-// files included.
+// Blocks what the download controls forbid, and in a confined pane every load from outside
+// its folder: pictures, scripts, frames, and reads by script (XMLHttpRequest, fetch). Runs
+// for every request of the page, local files included.
 class TWebBrowserEx::RequestFilter : public QWebEngineUrlRequestInterceptor {
 public:
     EngineSettings settings;
+    bool confined = false;
+    QString folder;  // canonical
 
     void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-        const QString scheme = info.requestUrl().scheme();
+        const QUrl url = info.requestUrl();
+        const QString scheme = url.scheme();
+        if (confined && !fileUrlInside(url, folder) && scheme != QLatin1String("data") &&
+            scheme != QLatin1String("blob") && scheme != QLatin1String("about")) {
+            info.block(true);
+            return;
+        }
         const bool network = scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
                              scheme == QLatin1String("ftp") || scheme == QLatin1String("ws") ||
                              scheme == QLatin1String("wss");
@@ -83,14 +92,28 @@ protected:
                 }
             }
         }
+        if (!owner_->allows(url)) {
+            emit owner_->NavigationRefused(url);
+            // A pop-up whose first page is refused never shows.
+            if (owner_->hiddenUntilAllowed_ && isMainFrame) owner_->deleteLater();
+            return false;
+        }
+        if (owner_->hiddenUntilAllowed_ && isMainFrame) {
+            owner_->hiddenUntilAllowed_ = false;
+            owner_->show();
+        }
         if (owner_->settings_.openLinksInNewWindow && isMainFrame && type == NavigationTypeLinkClicked) {
-            if (QWebEnginePage* popup = owner_->createPopup()) popup->setUrl(url);
+            TWebBrowserEx* popup = owner_->createPopup();
+            popup->hiddenUntilAllowed_ = false;  // already allowed here
+            popup->show();
+            popup->page()->setUrl(url);
             return false;
         }
         return true;
     }
 
-    QWebEnginePage* createWindow(WebWindowType) override { return owner_->createPopup(); }
+    // The target is not known yet: the new pane stays hidden until its first page is allowed.
+    QWebEnginePage* createWindow(WebWindowType) override { return owner_->createPopup()->page(); }
 
     void javaScriptAlert(const QUrl& origin, const QString& msg) override {
         if (owner_->settings_.silent) return;
@@ -162,6 +185,10 @@ TWebBrowserEx::TWebBrowserEx(QWidget* parent) : QFrame(parent) {
 
     // Old pages without a charset were written in the Chinese code page.
     page_->settings()->setDefaultTextEncoding(QStringLiteral("GBK"));
+    // A local page must not reach the network: it could send what it read away. Reading
+    // local files is limited by the folder (RequestFilter); the engine's own switch for that
+    // (LocalContentCanAccessFileUrls) would also keep a page from its own pictures.
+    page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
 
     connect(page_, &QWebEnginePage::urlChanged, this, &TWebBrowserEx::reportCommandState);
     connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
@@ -239,6 +266,17 @@ void TWebBrowserEx::applySettings() {
             "(document.head||document.documentElement).appendChild(s);})();").arg(css));
         scripts.insert(script);
     }
+}
+
+void TWebBrowserEx::setConfinedTo(const QString& folder) {
+    confinedTo_ = folder;
+    confinedCanonical_ = canonicalFolder(folder);
+    filter_->confined = !folder.isEmpty();
+    filter_->folder = confinedCanonical_;
+}
+
+bool TWebBrowserEx::allows(const QUrl& url) const {
+    return confinedTo_.isEmpty() || fileUrlInside(url, confinedCanonical_);
 }
 
 void TWebBrowserEx::NavigateTo(const QString& urlOrPath) {
@@ -348,17 +386,20 @@ bool TWebBrowserEx::helpRequested() {
     return handled;
 }
 
-QWebEnginePage* TWebBrowserEx::createPopup() {
-    // A separate window of the pane's own window, so a modal owner does not block it.
+TWebBrowserEx* TWebBrowserEx::createPopup() {
+    // A separate window of the pane's own window, so a modal owner does not block it. It
+    // shows itself once its first page has passed the folder check.
     auto* popup = new TWebBrowserEx(window());
     popup->setWindowFlags(Qt::Window);
     popup->setAttribute(Qt::WA_DeleteOnClose);
     popup->setDocHostUIFlags(flags_);
     popup->setDownloadControls(controls_);
     popup->setHostCSS(hostCss_);
+    popup->setConfinedTo(confinedTo_);
     popup->OnTranslateURL = OnTranslateURL;
     popup->OnShowMessage = OnShowMessage;
     popup->resize(800, 600);
-    popup->show();
-    return popup->page();
+    popup->hiddenUntilAllowed_ = true;
+    connect(popup, &TWebBrowserEx::NavigationRefused, this, &TWebBrowserEx::NavigationRefused);
+    return popup;
 }

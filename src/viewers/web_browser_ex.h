@@ -2,7 +2,8 @@
 // The browser pane of the reference windows, on the web engine. It publishes the host flags
 // and download controls (see browser_host.h for what each one does here), opens files by path
 // and URLs alike, reports back/forward availability and lets its owner replace or suppress
-// the context menu. The engine itself starts with the first pane.
+// the context menu. The engine itself starts with the first pane. Local pages may not read
+// other local files, and a pane kept in a folder shows, frames and opens nothing outside it.
 #include "viewers/browser_host.h"
 
 #include <QFrame>
@@ -62,6 +63,12 @@ public:
     // What the engine was told, from the flags, controls and HostCSS.
     const WebHost::EngineSettings& engineSettings() const { return settings_; }
 
+    // Keeps the pane (and the windows its pages open) in a folder: only local files inside it,
+    // judged by their real path, may be shown, framed, loaded or opened in a new window; every
+    // other navigation is refused and reported by NavigationRefused. Empty: no limit.
+    void setConfinedTo(const QString& folder);
+    QString confinedTo() const { return confinedTo_; }
+
     // Opens a URL or a file path. Empty text navigates nowhere; failures show in the pane.
     void NavigateTo(const QString& urlOrPath);
     QUrl lastNavigation() const { return lastNavigation_; }
@@ -93,6 +100,8 @@ signals:
     void CommandStateChange(int command, bool enable);
     void DocumentComplete(const QUrl& url, bool ok);
     void PrintFinished(bool ok);
+    // A navigation, frame or new window the folder does not allow (see setConfinedTo).
+    void NavigationRefused(const QUrl& url);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -108,12 +117,16 @@ private:
     void applySettings();
     void reportCommandState();
     bool helpRequested();
-    QWebEnginePage* createPopup();
+    bool allows(const QUrl& url) const;
+    TWebBrowserEx* createPopup();
 
     WebHost::TDocHostUIFlags flags_ = WebHost::defaultDocHostUIFlags();
     WebHost::TDownloadControls controls_ = WebHost::defaultDownloadControls();
     QString hostCss_;
     QString hostNamespace_;
+    QString confinedTo_;
+    QString confinedCanonical_;
+    bool hiddenUntilAllowed_ = false;  // a pop-up shows itself once its first page is allowed
     int doubleClickMode_ = 0;
     WebHost::EngineSettings settings_;
 

@@ -1,3 +1,4 @@
+#include "app/appearance.h"
 #include "app/messages.h"
 #include "data/en_query.h"
 #include "data/globals.h"
@@ -6,6 +7,7 @@
 #include "login/user_form.h"
 #include "support/test_data.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -126,6 +128,22 @@ TEST_F(Login, PasswordBoxTakesOnlyDigitsAndLetters) {
     QTest::keyClicks(f.edUserPass, "a1 !B");
     QTest::keyClick(f.edUserPass, Qt::Key_Backspace);
     EXPECT_EQ(f.edUserPass->text(), "a1");
+}
+
+TEST_F(Login, PasswordBoxesShowStars) {
+    // Under the program's own look (its style sheet), as the windows really appear.
+    const QString savedSheet = qApp->styleSheet();
+    applyAppearance(*qApp);
+    TUserFm login;
+    TChangeUserFm change;
+    login.show();
+    change.show();
+    for (QLineEdit* e : {login.edUserPass, change.edOldPass, change.edNewPass, change.edNew2Pass}) {
+        e->setText("ab12");
+        EXPECT_EQ(e->displayText(), "****") << e->objectName().toStdString();
+    }
+    EXPECT_EQ(login.edUserName->displayText(), login.edUserName->text());
+    qApp->setStyleSheet(savedSheet);
 }
 
 TEST_F(Login, RememberedNameThatMatchesNoItemLeavesNoSelection) {

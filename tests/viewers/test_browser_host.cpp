@@ -1,6 +1,9 @@
 #include "viewers/browser_host.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <functional>
 #include <stdexcept>
@@ -138,4 +141,50 @@ TEST(BrowserHostFlags, NavigateToTellsUrlsFromPaths) {
     EXPECT_EQ(navigationUrl("/tmp/信息 1/a#b.htm"), QUrl::fromLocalFile("/tmp/信息 1/a#b.htm"));
     EXPECT_EQ(navigationUrl("a.htm"), QUrl::fromLocalFile(QDir::current().absoluteFilePath("a.htm")));
     EXPECT_TRUE(navigationUrl("  ").isEmpty());
+}
+
+TEST(BrowserHostFlags, OnlyFilesReallyInsideTheFolderAreInside) {
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    root.mkpath("docs/sub");
+    root.mkpath("docs2");
+    root.mkpath("Data");
+    for (const char* f : {"docs/a.htm", "docs/sub/b.htm", "docs2/a.htm", "Data/BaseInfo.db"}) {
+        QFile file(root.filePath(f));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::link(root.filePath("Data/BaseInfo.db"), root.filePath("docs/out.htm")));
+    ASSERT_TRUE(QFile::link(root.filePath("Data"), root.filePath("docs/data")));
+    ASSERT_TRUE(QFile::link(root.filePath("docs/sub/b.htm"), root.filePath("docs/near.htm")));
+    ASSERT_TRUE(QFile::link(root.filePath("docs"), root.filePath("docs-link")));
+
+    const QString folder = canonicalFolder(root.filePath("docs/"));
+    ASSERT_FALSE(folder.isEmpty());
+    const QString base = QUrl::fromLocalFile(dir.path()).toString();
+    const std::pair<QString, bool> cases[] = {
+        {base + "/docs/a.htm", true},
+        {base + "/docs/sub/b.htm", true},
+        {base + "/docs/sub/../a.htm?x=1#top", true},
+        {base + "/docs/missing.htm", true},          // shows the engine's error page, inside
+        {base + "/docs/near.htm", true},             // a link that stays inside
+        {base + "/docs-link/a.htm", true},           // the folder reached through a link
+        {base + "/docs/../Data/BaseInfo.db", false},
+        {base + "/docs/sub/../../Data/BaseInfo.db", false},
+        {base + "/docs/%2e%2e/Data/BaseInfo.db", false},
+        {base + "/docs/out.htm", false},             // a link that points out
+        {base + "/docs/data/BaseInfo.db", false},    // a linked folder that points out
+        {base + "/docs/data/missing.htm", false},
+        {base + "/docs2/a.htm", false},              // same prefix, another folder
+        {base + "/docs", false},                     // the folder itself (its listing)
+        {base + "/docs/", false},
+        {"file:///etc/passwd", false},
+        {"file://server" + QUrl::fromLocalFile(folder).path() + "/a.htm", false},
+        {"http://127.0.0.1/docs/a.htm", false},
+        {"data:text/html,hello", false},
+        {"about:blank", false},
+    };
+    for (const auto& [url, inside] : cases) EXPECT_EQ(fileUrlInside(QUrl(url), folder), inside) << url.toStdString();
+
+    EXPECT_TRUE(canonicalFolder(root.filePath("nosuch")).isEmpty());
+    EXPECT_FALSE(fileUrlInside(QUrl(base + "/docs/a.htm"), QString()));  // no folder lets nothing in
 }

@@ -193,3 +193,24 @@ TEST_F(ViewerForms, PrintAsksFirstAndNoPrintsNothing) {
     form.SpeedButton1()->click();
     EXPECT_EQ(prompts, 1);
 }
+
+TEST_F(ViewerForms, EachViewerKeepsItsPagesInTheirFolder) {
+    // A terms page may not go to another insurer's terms, an information page not to the data.
+    QDir().mkpath(AppPath + "Info/Insure/taikang");
+    writeFile(AppPath + "Info/Insure/taikang/t.htm", "<html><body>泰康</body></html>");
+    TViewInsuFm terms;
+    terms.show();
+    ASSERT_TRUE(loadAndWait(terms.ViewEdit(), [&] { terms.tree()->setCurrentItem(child(terms.tree(), "康宁终身")); }));
+    TNavigeFm info;
+    ASSERT_TRUE(loadAndWait(info.Wb(), [&] { info.show(); }));
+
+    const std::pair<TWebBrowserEx*, const char*> escapes[] = {
+        {terms.ViewEdit(), "../taikang/t.htm"}, {info.Wb(), "../../Data/BaseInfo.db"}};
+    for (const auto& [pane, target] : escapes) {
+        const QUrl before = pane->view()->url();
+        QSignalSpy refused(pane, &TWebBrowserEx::NavigationRefused);
+        evalJs(pane, QStringLiteral("location.href = '%1'").arg(QLatin1String(target)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !refused.isEmpty(); }, kEngineWait)) << target;
+        EXPECT_EQ(pane->view()->url(), before) << target;
+    }
+}

@@ -94,10 +94,12 @@ int main(int argc, char** argv) {
     save(splash, "splash");
     {
         TUserFm login;
+        login.edUserPass->setText("abc123");  // shows how a typed password looks
         save(login, "login");
     }
     {
         TChangeUserFm change;
+        change.edOldPass->setText("abc123");
         save(change, "change-user");
     }
     TMainFm::setWizardFactory(&CreateCompanyPlanForm);
