@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
 
     auto* login = new TUserFm;
     login->show();
-    QTest::qWaitForWindowExposed(login);
+    if (!QTest::qWaitForWindowExposed(login)) std::fprintf(stderr, "window not shown\n");
     const qint64 toLogin = sinceStart.elapsed() - prep;
 
     QElapsedTimer t;
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     TMainFm::setWizardFactory(&CreateCompanyPlanForm);
     TMainFm mainWindow;
     mainWindow.show();
-    QTest::qWaitForWindowExposed(&mainWindow);
+    if (!QTest::qWaitForWindowExposed(&mainWindow)) std::fprintf(stderr, "window not shown\n");
     const qint64 toMain = t.elapsed();
 
     for (int i = 0; i < 20; ++i) {

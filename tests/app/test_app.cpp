@@ -79,7 +79,7 @@ TEST(MainWindow, EmbedsOneWizardAndNotTwice) {
 TEST(ParentForm, EscAndCloseButtonCloseAndOnlyLeftButtonDrags) {
     TParentFm f("标题", 200, 120);
     f.show();
-    QTest::qWaitForWindowExposed(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     const QPoint start = f.pos();
     QTest::mousePress(f.titleBar(), Qt::RightButton, {}, QPoint(20, 8));
     QTest::mouseMove(f.titleBar(), QPoint(60, 40));

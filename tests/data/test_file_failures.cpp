@@ -105,7 +105,9 @@ TEST_F(FileFailures, EachCauseNamesTheFileInChinese) {
             EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << text.toStdString();
             // SQLite's English is not the message, and only a damaged file is called damaged.
             EXPECT_FALSE(text.contains("database") || text.contains("no such")) << text.toStdString();
-            if (c.connection != 2) EXPECT_FALSE(text.contains("损坏")) << text.toStdString();
+            if (c.connection != 2) {
+                EXPECT_FALSE(text.contains("损坏")) << text.toStdString();
+            }
         }
         EXPECT_TRUE(DM().fileFailureSeen());
     }

@@ -65,10 +65,16 @@ TEST_P(Catalogues, DeclarationsNameOnlyTheirOwnControls) {
         if (!d.ratePreset.isEmpty()) named << "cbWorkType" << "edFee";
         if (d.partySwitch) named << "cbBuy" << "cbWorkType";
         if (d.freeBenefitSwitch) named << "cbyiwai";
-        for (const QString& name : named)
-            if (!name.isEmpty()) EXPECT_NE(d.control(name), nullptr) << where(d).toStdString() << " names " << name.toStdString();
-        for (const ControlDecl& c : d.controls)
-            if (c.kind == ControlKind::Combo) EXPECT_LT(c.defaultIndex, c.items.size()) << where(d).toStdString();
+        for (const QString& name : named) {
+            if (!name.isEmpty()) {
+                EXPECT_NE(d.control(name), nullptr) << where(d).toStdString() << " names " << name.toStdString();
+            }
+        }
+        for (const ControlDecl& c : d.controls) {
+            if (c.kind == ControlKind::Combo) {
+                EXPECT_LT(c.defaultIndex, c.items.size()) << where(d).toStdString();
+            }
+        }
     }
 }
 
@@ -103,9 +109,11 @@ TEST_P(Catalogues, OkWithDefaultInputsAtAnAcceptedAgeKeepsTheInputsItUsed) {
         const TInsuRec& line = out.lines[0];
         EXPECT_EQ(line.DialogClass, d.dialogClass);
         const QJsonObject inputs = QJsonDocument::fromJson(line.Inputs.toUtf8()).object();
-        for (const ControlDecl& c : d.controls)
-            if (c.kind == ControlKind::Combo || c.kind == ControlKind::Edit)
+        for (const ControlDecl& c : d.controls) {
+            if (c.kind == ControlKind::Combo || c.kind == ControlKind::Edit) {
                 EXPECT_EQ(inputs.value(c.name).toString(), s.text(c.name)) << where(d).toStdString();
+            }
+        }
 
         // The kept inputs, entered into a fresh dialog, price the same line again.
         ProductSession again(d, accepted->first, accepted->second, company);

@@ -70,7 +70,7 @@ TEST(PlanDraftChecks, SaveChecksInOrder) {
         PlanDraft d;
         d.HoldName = c.holder;
         d.InsurantAge = c.age;
-        for (double fee : c.fees) d.basket << TInsuRec{0, "险", "1", "", "", "", fee, "", "22"};
+        for (double fee : c.fees) d.basket << TInsuRec{0, "险", "1", "", "", "", fee, "", "22", "", ""};
         const DraftProblem p = d.checkSave();
         EXPECT_EQ(p.message, c.message) << c.age.toStdString();
         EXPECT_EQ(p.focus, c.focus) << c.age.toStdString();
@@ -118,7 +118,7 @@ TEST(PlanDraftChecks, PlanFileRoundTripAndStyleAndTotals) {
 
     file.header.TotalFeeText = "abc";
     file.header.MonthFeeText = "abc";
-    file.basket = {TInsuRec{0, "甲", "1", "", "", "", 1200.5, "", ""}, TInsuRec{0, "乙", "1", "", "", "", 300, "", ""}};
+    file.basket = {TInsuRec{0, "甲", "1", "", "", "", 1200.5, "", "", "", ""}, TInsuRec{0, "乙", "1", "", "", "", 300, "", "", "", ""}};
     ASSERT_TRUE(PlanDraft::fromPlanFile(file, back, &error));
     EXPECT_EQ(back.toHeader("", "").TotalFeeText, "1500.5");
     EXPECT_EQ(back.toHeader("", "").MonthFeeText, "125.04");

@@ -94,8 +94,9 @@ TEST(BrowserHostFlags, EachMappedBitTakesEffectAndUnmappedOnesChangeNothing) {
             EXPECT_TRUE(engineSettingsFor(f0 | flag, c0) == base) << bit;
             EXPECT_TRUE(engineSettingsFor(f0 & ~flag, c0) == base) << bit;
         }
-        if (unmappedDownloadControls().toInt() & bit)
+        if (unmappedDownloadControls().toInt() & bit) {
             EXPECT_TRUE(engineSettingsFor(f0, c0 | TDownloadControls::fromInt(bit)) == base) << bit;
+        }
     }
     // Every flag is accounted for: 15 flags, 19 controls, mapped or listed.
     EXPECT_EQ(flagNames(unmappedDocHostUIFlags()).size(), 9);

@@ -29,7 +29,7 @@ QVector<Content::ViewRow> rowsIn(const QString& table, const QString& titleColum
     TEnQuery q(0);
     q.RunSQL(QStringLiteral("select * from %1 order by Flag, OrderBy, ID").arg(table));
     for (; !q.Eof(); q.Next())
-        rows.push_back({q.AsString(titleColumn), q.AsString("FileName"), q.AsInteger("Flag"), q.AsInteger("OrderBy")});
+        rows.push_back({q.AsString(titleColumn), q.AsString("FileName"), q.AsInteger("Flag"), q.AsInteger("OrderBy"), {}});
     return rows;
 }
 

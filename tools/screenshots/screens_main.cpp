@@ -8,6 +8,7 @@
 #include "login/user_form.h"
 #include "sample_data.h"
 #include "document/print_form.h"
+#include "products/catalogue.h"
 #include "products/product_dialog.h"
 #include "wizard/company_plan_form.h"
 #include "wizard/picker/product_picker.h"
@@ -28,7 +29,7 @@ namespace {
 QString outDir;
 void save(QWidget& w, const QString& name) {
     w.show();
-    QTest::qWaitForWindowExposed(&w);
+    if (!QTest::qWaitForWindowExposed(&w)) std::fprintf(stderr, "window not shown\n");
     QApplication::processEvents();
     w.grab().save(QDir(outDir).filePath(name + ".png"));
     std::printf("%s\n", qPrintable(QDir(outDir).filePath(name + ".png")));
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
         TMainFm::setWizardFactory(&CreateCompanyPlanForm);
         TMainFm main;
         main.show();
-        QTest::qWaitForWindowExposed(&main);
+        if (!QTest::qWaitForWindowExposed(&main)) std::fprintf(stderr, "window not shown\n");
         auto* form = static_cast<TCompanyPlanFm*>(main.CurrentWizard());
         form->edName->setText(QStringLiteral("王经理"));
         form->edName1->setText(QStringLiteral("王小明"));
@@ -101,6 +102,16 @@ int main(int argc, char** argv) {
         TChangeUserFm change;
         change.edOldPass->setText("abc123");
         save(change, "change-user");
+    }
+    {
+        // A product dialog after its payout link was clicked.
+        CompanyIndex = 1;
+        Basket basket;
+        const Products::ProductDecl* decl = Products::FindByPickerName(1, QStringLiteral("松鹤延年两全保险(分红型)"));
+        Products::ProductDialog dialog(*decl, &basket, 35, QStringLiteral("女"), 1);
+        dialog.show();
+        if (QWidget* link = dialog.control(QStringLiteral("MonLab1"))) QTest::mouseClick(link, Qt::LeftButton);
+        save(dialog, "product-songheyannian");
     }
     TMainFm::setWizardFactory(&CreateCompanyPlanForm);
     for (int company = 1; company <= 5; ++company) {
