@@ -111,8 +111,11 @@ QString FormatText(const QString& templ, const QVector<FormatArg>& args) {
 QString Li(const QString& text) { return QStringLiteral("<li>") + text + QStringLiteral("</li>"); }
 
 std::optional<qint64> ParseInteger(const QString& text) {
-    static const QRegularExpression re(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!re.match(text).hasMatch()) return std::nullopt;
+    // An optional sign, then ASCII digits only (no spaces, no other scripts' digits).
+    const int start = (!text.isEmpty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
+    if (start == text.size()) return std::nullopt;
+    for (int i = start; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
     bool ok = false;
     const qint64 v = text.toLongLong(&ok);
     if (!ok || v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min())
