@@ -65,6 +65,12 @@ const Insurer* byLoginName(const QString& name) {
     return nullptr;
 }
 
+QStringList loginList() {
+    QStringList names;
+    for (int index : {2, 1, 3, 5, 4}) names << find(index)->loginName;
+    return names;
+}
+
 const Insurer* byStylePrefix(const QString& prefix) {
     for (const Insurer& i : all())
         if (i.hasWizard && i.stylePrefix == prefix) return &i;

@@ -3,6 +3,7 @@
 // prefix, captions, and the classes and first products of its wizard. Everything else that
 // needs one of these facts reads it here.
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 struct Insurer {
@@ -40,6 +41,8 @@ const Insurer* find(int companyIndex);
 const Insurer* withWizard(int companyIndex);
 // The insurer whose login name this is; nullptr for any other text.
 const Insurer* byLoginName(const QString& name);
+// The login window's list of insurers, in its own order (not CompanyIndex order).
+QStringList loginList();
 // The insurer with this style prefix ("tk"); nullptr for any other text.
 const Insurer* byStylePrefix(const QString& prefix);
 

@@ -3,6 +3,7 @@
 #include "app/key_filter.h"
 #include "app/messages.h"
 #include "data/globals.h"
+#include "data/insurers.h"
 #include "login/password_edit.h"
 #include "login/user_account.h"
 
@@ -32,8 +33,7 @@ TUserFm::TUserFm(QWidget* parent) : TParentFm(QStringLiteral("欢迎使用 Tovan
     edUserPass->setGeometry(74, 42, 150, 21);
     cbCompany = new QComboBox(c);
     cbCompany->setObjectName("cbCompany");
-    cbCompany->addItems({QStringLiteral("太平人寿"), QStringLiteral("泰康人寿"), QStringLiteral("平安保险"),
-                         QStringLiteral("新华人寿"), QStringLiteral("中国人寿")});
+    cbCompany->addItems(Insurers::loginList());
     cbCompany->setCurrentIndex(-1);
     cbCompany->setGeometry(74, 72, 150, 21);
     btnOk = new QPushButton(QStringLiteral("确定"), c);

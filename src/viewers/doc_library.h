@@ -21,7 +21,7 @@ struct DocTree {
     QVector<DocNode> nodes;  // children of the root, in OrderBy order
 };
 
-// "taikang", "taiping", "pingan", "renshou", "xinhua" for CompanyIndex 1..5; empty otherwise.
+// The insurer's folder name (its registry key) for an insurer with a wizard; empty otherwise.
 QString insurerFolderName(int companyIndex);
 
 // "Info/Insure/<insurer>/" or "Info/Law/<insurer>/" relative to AppPath; empty when the
