@@ -7,6 +7,30 @@ const QVector<ProductDecl>& Catalogue(int companyIndex) {
     switch (companyIndex) {
     case 1:
         return TaikangCatalogue();
+    case 2:
+        return TaipingCatalogue();
+    case 3:
+        return PinganCatalogue();
+    case 4:
+        return RenshouCatalogue();
+    case 5:
+        return XinhuaCatalogue();
+    default:
+        return none;
+    }
+}
+
+const QStringList& NotInThisVersion(int companyIndex) {
+    static const QStringList none;
+    switch (companyIndex) {
+    case 2:
+        return TaipingNotInThisVersion();
+    case 3:
+        return PinganNotInThisVersion();
+    case 4:
+        return RenshouNotInThisVersion();
+    case 5:
+        return XinhuaNotInThisVersion();
     default:
         return none;
     }
