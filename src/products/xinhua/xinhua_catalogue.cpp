@@ -8,10 +8,179 @@ namespace Products {
 namespace {
 
 const int kXinhua = 5;
+const QString kSingle = QStringLiteral("趸交");
+const QString kOnce = QStringLiteral("一次性");  // accident and hospital products are paid once a year
+const QString kAgeRange = QStringLiteral("被保险人的年龄已经超过了购买年龄(%1岁)或不到购买年龄(%2岁)。");
+
+Check AgeRange(int min, int max) { return AgeBetween(min, max, kAgeRange.arg(max).arg(min)); }
+
+// The minimum sum insured and the unit maximum are errors that put the focus back into the field.
+Message FieldError(const QString& text, const QString& field) { return Message{Message::Kind::Error, text, field}; }
+
+// Tables keyed by the pay key and the insurance term: a zero rate may come from either, so
+// the refusal names both ("65岁不能5年年交(保险期间30年)").
+QString RefusalWithTerm(const ProductSession& s, const QString& key) {
+    return RefusalText(s.insuredAge(), key) + QStringLiteral("(保险期间%1)").arg(s.text("cbInsuTerm"));
+}
+
+RateTable KeyTermTable(const QString& table) {
+    return {table, {AgeColumn(), KeyColumnNamed("PayMethod"), ControlColumn("InsuTerm", "cbInsuTerm"), SexColumn()}};
+}
+
+void OncePaidRecord(const Quote& q, TInsuRec& rec) {
+    OneYearRecord(q, rec);
+    rec.PayMethod = kOnce;
+}
+
+ProductDecl dingqiA() {
+    ProductDecl d = Product(kXinhua, "TxinhuadingqiAFm", {"定期寿险A"}, "定期寿险A");
+    d.controls = {PayMethodCombo({"年交", "趸交"}), InsuTermCombo({"10年", "15年", "20年", "30年"}),
+                  PayTermCombo({"5年", "10年"}), AmountEdit()};
+    d.singlePremiumSwitch = true;
+    // The pay term is five years or the whole insurance term.
+    auto rebuild = [](ProductSession& s) {
+        if (s.text("cbPayMethod") == kSingle) return;
+        s.state("cbPayTerm").items = QStringList{QStringLiteral("5年"), s.text("cbInsuTerm")};
+        s.setIndex("cbPayTerm", 0);
+        s.setEnabled("cbPayTerm", true);
+    };
+    d.onShow = rebuild;
+    d.onChange = [rebuild](ProductSession& s, const QString& control) {
+        if (control == QLatin1String("cbInsuTerm") || control == QLatin1String("cbPayMethod")) rebuild(s);
+    };
+    d.checks = {AgeRange(1, 65)};
+    d.keyRule = KeyRule::K2;
+    d.table = KeyTermTable("TbdingqiA");
+    d.refusal = RefusalWithTerm;
+    d.premium = FeeTimesAOver(10000);
+    d.benefits = {Item("身故或高残保险金：%d元+所交保费(一年内)；%d(一年后)",
+                       [](const Quote& q) { return Args{PercentOf(q.A, 10), q.A}; })};
+    return d;
+}
+
+ProductDecl meimanrensheng() {
+    ProductDecl d = Product(kXinhua, "TxinhuameimanrenshengFm", {"美满人生保险"}, "美满人生保险");
+    d.controls = {PayMethodCombo({"年交", "趸交"}), PayTermCombo({"10年", "15年", "20年", "30年"}),
+                  InsuTermCombo({"终身"}), AmountEdit()};
+    d.singlePremiumSwitch = true;
+    d.checks = {AgeRange(1, 80)};
+    d.keyRule = KeyRule::K2;
+    d.table = AgeKeySexTable("Tbmeimanrensheng");
+    d.premium = FeeTimesAOver(10000);
+    d.record = [](const Quote&, TInsuRec& rec) { rec.InsuTerm = QStringLiteral("终身"); };
+    d.benefits = {Item("生存保险金：%d元/3年", [](const Quote& q) { return Args{PercentOf(q.A, 10)}; }),
+                  ItemA("高残保险金：%d元×(1+0.05×已保年数)"), ItemA("身故保险金：%d元×(1+0.05×已保年数)"),
+                  Item("豁免高残之日起的分期保费")};
+    return d;
+}
+
+// Sum-insured accident and medical riders: one rate per thousand by occupation class.
+ProductDecl accidentBySum(const QString& dialogClass, const QStringList& pickers, const QString& name,
+                          QVector<double> rates) {
+    ProductDecl d = Product(kXinhua, dialogClass, pickers, name);
+    d.controls = {AmountEdit(), WorkTypeCombo(rates.size())};
+    d.requiredMessage = QStringLiteral("请输入保险金额！");
+    d.rangeChecks = [](const ProductSession&, qint64 amount) -> std::optional<Message> {
+        if (amount < 5000) return FieldError(QStringLiteral("本险种的最低保险金额为5000元！"), "edInsuAmount");
+        return std::nullopt;
+    };
+    d.source = RateSource::Constant;
+    d.constantRate = RateByWorkType(std::move(rates));
+    d.premium = AOverTimesRate(1000);
+    d.record = OncePaidRecord;
+    return d;
+}
+
+const QString kAccidentDeath = QStringLiteral("意外身故或高度残疾保险金%d元");
+const QString kAccidentDisability = QStringLiteral("意外伤残保险金：按伤残程度给付%d元的相应比例");
+
+ProductDecl yiwaishanghai() {
+    ProductDecl d = accidentBySum("TxinhuayiwaishanghaiFm", {"人身意外伤害保险", "意外伤害保险"}, "意外伤害保险", {2, 4, 7});
+    d.checks = {AgeRange(16, 65)};
+    d.benefits = {ItemA(kAccidentDeath), ItemA(kAccidentDisability)};
+    return d;
+}
+
+ProductDecl yiwaiyiliao() {
+    ProductDecl d = accidentBySum("TxinhuayiwaiyiliaoFm", {"附加意外伤害医疗保险"}, "附加意外伤害医疗保险",
+                                  {4, 5, 6, 9, 14, 19});
+    d.benefits = {ItemA("公司承担因意外伤害而引起的医疗费用，但累计不超过%d元")};
+    return d;
+}
+
+// Units: one digit typed, at most five for one insured.
+ControlDecl UnitsEdit() { return DigitsEdit("edNum", "份数：", 1, true); }
+
+void RequireUnits(ProductDecl& d) {
+    d.requiredControl = QStringLiteral("edNum");
+    d.requiredMessage = QStringLiteral("请输入购买份数！");
+    d.rangeChecks = [](const ProductSession&, qint64 units) -> std::optional<Message> {
+        if (units > 5) return FieldError(QStringLiteral("同一被保险人最多只能购买5份！"), "edNum");
+        return std::nullopt;
+    };
+    d.source = RateSource::Constant;
+    d.premium = [](const Quote& q) { return static_cast<double>(q.A) * q.rate; };
+}
+
+ProductDecl fujiazhuyuanbutie() {
+    ProductDecl d = Product(kXinhua, "TxinhaufujiazhuyuanbutieFm", {"附加住院补贴保险"}, "附加住院补贴保险");
+    d.controls = {UnitsEdit()};
+    d.checks = {AgeRange(1, 65)};
+    RequireUnits(d);
+    d.constantRate = [](const ProductSession& s) {
+        return ByAgeBand(s.insuredAge(), {{4, 90}, {15, 60}, {30, 100}, {40, 130}, {50, 180}, {60, 240}, {65, 340}});
+    };
+    d.record = [](const Quote& q, TInsuRec& rec) {
+        OncePaidRecord(q, rec);
+        rec.Amount = QString::number(q.A * 9000);
+    };
+    d.benefits = {Item("住院补贴保险金：%d元——%d元", [](const Quote& q) { return Args{q.A * 50, q.A * 9000}; })};
+    return d;
+}
+
+// The accident package: one premium of 100 a unit for both covers, the medical line costing nothing.
+ProductDecl fujiayiwaishanghaiyiliao() {
+    ProductDecl d = Product(kXinhua, "TxinhuafujiayiwaishanghaiyiliaoFm", {"人身意外伤害附加意外伤害医疗保险"},
+                            "意外伤害保险");
+    d.controls = {UnitsEdit(), CheckBox("cb1", "意外伤害", true), CheckBox("cbyiwai", "附加意外伤害医疗", true)};
+    d.checks = {AgeRange(6, 70)};
+    RequireUnits(d);
+    d.constantRate = [](const ProductSession&) { return 100.0; };
+    d.record = [](const Quote& q, TInsuRec& rec) {
+        OncePaidRecord(q, rec);
+        rec.Amount = QString::number(q.A * 50000);
+    };
+    d.benefits = {Item(kAccidentDeath, [](const Quote& q) { return Args{q.A * 50000}; }),
+                  Item(kAccidentDisability, [](const Quote& q) { return Args{q.A * 50000}; })};
+    d.extraLines = [](const Quote& q) {
+        TInsuRec rec;
+        OncePaidRecord(q, rec);
+        rec.InsuName = QStringLiteral("附加意外伤害医疗保险");
+        rec.Amount = QString::number(q.A * 2000);
+        rec.Fee = 0;
+        rec.Benefit = Li(FormatText("公司承担因意外伤害而引起的医疗费用，但累计不超过%d元", {q.A * 2000}));
+        rec.InsuChar = QStringLiteral("22");
+        rec.DialogClass = q.session.decl().dialogClass;
+        rec.Inputs = q.session.inputsJson();
+        return QList<TInsuRec>{rec};
+    };
+    return d;
+}
+
+ProductDecl qinzitongxin() {
+    ProductDecl d = Product(kXinhua, "TxinhuaqinzitongxinFm", {"亲子同心两全保险"}, "亲子同心两全保险",
+                            DialogKind::Placeholder);
+    d.controls = {Note("Label1", "暂缺")};
+    d.requiredControl.clear();
+    d.source = RateSource::None;
+    return d;
+}
 
 QVector<ProductDecl> build() {
-    (void)kXinhua;
-    return {};
+    return {
+        dingqiA(),     meimanrensheng(), qinzitongxin(),          yiwaishanghai(),
+        yiwaiyiliao(), fujiayiwaishanghaiyiliao(),               fujiazhuyuanbutie(),
+    };
 }
 
 }  // namespace
@@ -24,19 +193,12 @@ const QVector<ProductDecl>& XinhuaCatalogue() {
 // Picker names whose dialogs this version does not have yet: the picker shows a note for them.
 const QStringList& XinhuaNotInThisVersion() {
     static const QStringList names = {
-        QStringLiteral("定期寿险A"),
         QStringLiteral("定期寿险B"),
-        QStringLiteral("美满人生保险"),
-        QStringLiteral("亲子同心两全保险"),
         QStringLiteral("金色年华养老金保险"),
         QStringLiteral("吉庆有余两全保险(分红型)"),
         QStringLiteral("健乐增额终身重疾保险(分红型)"),
         QStringLiteral("阳光灿烂少儿两全保险(分红型)"),
-        QStringLiteral("意外伤害保险"),
-        QStringLiteral("附加意外伤害医疗保险"),
-        QStringLiteral("人身意外伤害附加意外伤害医疗保险"),
         QStringLiteral("个人住院医疗保险(99型)"),
-        QStringLiteral("附加住院补贴保险"),
     };
     return names;
 }

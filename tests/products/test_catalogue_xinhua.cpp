@@ -1,0 +1,298 @@
+// The New China catalogue through the product pattern: keys, premiums, records, benefit texts,
+// limits and their messages, the rebuilt pay-term list and the two-line accident package.
+#include "data/en_query.h"
+#include "products_test_support.h"
+#include "support/test_data.h"
+
+using namespace Products;
+
+namespace {
+
+constexpr int kXinhua = 5;
+using XinhuaProducts = DataTest;
+
+const ProductDecl& Xinhua(const QString& picker) {
+    const ProductDecl* d = FindByPickerName(kXinhua, picker);
+    if (!d) throw std::logic_error(("no New China product " + picker).toStdString());
+    return *d;
+}
+
+QString items(const QStringList& texts) {
+    QString out;
+    for (const QString& t : texts) out += Li(t);
+    return out;
+}
+
+TInsuRec line(const QString& name, const QString& amount, const QString& insuTerm, const QString& payTerm,
+              const QString& payMethod, double fee, const QString& benefit) {
+    TInsuRec r;
+    r.InsuName = name;
+    r.Amount = amount;
+    r.InsuTerm = insuTerm;
+    r.PayTerm = payTerm;
+    r.PayMethod = payMethod;
+    r.Fee = fee;
+    r.Benefit = benefit;
+    r.InsuChar = "22";
+    return r;
+}
+
+// A rate-table product: the case marks the row its key must reach with 123.45 and checks the
+// line priced from it.
+struct TableCase {
+    QString picker;
+    int age;
+    QString sex;
+    Inputs inputs;
+    QString table;
+    QStringList columns;  // key columns after Age, in the table's order; Sex is added last
+    QVariantList values;
+    TInsuRec line;
+};
+
+class XinhuaTableProducts : public DataTest, public ::testing::WithParamInterface<TableCase> {};
+
+TEST_P(XinhuaTableProducts, KeyPremiumRecordAndBenefit) {
+    const TableCase& c = GetParam();
+    QString update = "update " + c.table + " set Fee=? where Age=?";
+    for (const QString& col : c.columns) update += " and " + col + "=?";
+    update += " and Sex=?";
+    TEnQuery q(kXinhua);
+    ASSERT_EQ(q.ExecuteSQL(update, QVariantList{123.45, c.age} + c.values + QVariantList{c.sex}), 1);
+
+    ProductSession s(Xinhua(c.picker), c.age, c.sex, kXinhua);
+    Enter(s, c.inputs);
+    const Outcome out = s.ok();
+    ASSERT_FALSE(out.message) << out.message->text.toStdString();
+    ASSERT_EQ(out.lines.size(), 1);
+    EXPECT_TRUE(out.closePicker);
+    EXPECT_EQ(out.lines[0].Benefit, c.line.Benefit);
+    EXPECT_EQ(Rendered(out.lines[0]), c.line);
+}
+
+const QStringList kKeyTerm = {"PayMethod", "InsuTerm"};
+const QStringList kKey = {"PayMethod"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, XinhuaTableProducts,
+    ::testing::Values(
+        // The pay term of the whole insurance term; the term is the table's third key.
+        TableCase{"定期寿险A", 30, "男", {{"cbInsuTerm", "30年"}, {"cbPayTerm", "30年"}, {"edInsuAmount", "100000"}},
+                  "TbdingqiA", kKeyTerm, {"30年年交", "30年"},
+                  line("定期寿险A", "100000", "30年", "30年", "年交", 123.45 * 100000 / 10000,
+                       items({"身故或高残保险金：10000元+所交保费(一年内)；100000(一年后)"}))},
+        TableCase{"定期寿险A", 65, "女", {{"cbInsuTerm", "15年"}, {"edInsuAmount", "12345"}}, "TbdingqiA", kKeyTerm,
+                  {"5年年交", "15年"},
+                  line("定期寿险A", "12345", "15年", "5年", "年交", 123.45 * 12345 / 10000,
+                       items({"身故或高残保险金：1234元+所交保费(一年内)；12345(一年后)"}))},
+        TableCase{"定期寿险A", 1, "男", {{"cbPayMethod", "趸交"}, {"cbInsuTerm", "20年"}, {"edInsuAmount", "50000"}},
+                  "TbdingqiA", kKeyTerm, {"趸交", "20年"},
+                  line("定期寿险A", "50000", "20年", "", "趸交", 123.45 * 50000 / 10000,
+                       items({"身故或高残保险金：5000元+所交保费(一年内)；50000(一年后)"}))},
+        TableCase{"美满人生保险", 1, "女", {{"cbPayTerm", "20年"}, {"edInsuAmount", "50001"}}, "Tbmeimanrensheng", kKey,
+                  {"20年年交"},
+                  line("美满人生保险", "50001", "终身", "20年", "年交", 123.45 * 50001 / 10000,
+                       items({"生存保险金：5000元/3年", "高残保险金：50001元×(1+0.05×已保年数)",
+                              "身故保险金：50001元×(1+0.05×已保年数)", "豁免高残之日起的分期保费"}))},
+        TableCase{"美满人生保险", 80, "男", {{"cbPayMethod", "趸交"}, {"edInsuAmount", "10000"}}, "Tbmeimanrensheng",
+                  kKey, {"趸交"},
+                  line("美满人生保险", "10000", "终身", "", "趸交", 123.45,
+                       items({"生存保险金：1000元/3年", "高残保险金：10000元×(1+0.05×已保年数)",
+                              "身故保险金：10000元×(1+0.05×已保年数)", "豁免高残之日起的分期保费"}))}));
+
+// Products priced from the dialog's own constants: occupation class, age band, units.
+struct ConstantCase {
+    QString picker;
+    int age;
+    Inputs inputs;
+    TInsuRec line;
+};
+
+class XinhuaConstantProducts : public DataTest, public ::testing::WithParamInterface<ConstantCase> {};
+
+TEST_P(XinhuaConstantProducts, PremiumRecordAndBenefit) {
+    const ConstantCase& c = GetParam();
+    ProductSession s(Xinhua(c.picker), c.age, "男", kXinhua);
+    Enter(s, c.inputs);
+    const Outcome out = s.ok();
+    ASSERT_FALSE(out.message) << out.message->text.toStdString();
+    ASSERT_EQ(out.lines.size(), 1);
+    EXPECT_TRUE(out.closePicker);
+    EXPECT_EQ(out.lines[0].Benefit, c.line.Benefit);
+    EXPECT_EQ(Rendered(out.lines[0]), c.line);
+}
+
+const QString kAccident = "意外伤害保险";
+QString accidentBenefit(int amount) {
+    return items({QString("意外身故或高度残疾保险金%1元").arg(amount),
+                  QString("意外伤残保险金：按伤残程度给付%1元的相应比例").arg(amount)});
+}
+QString butieBenefit(int units) { return items({QString("住院补贴保险金：%1元——%2元").arg(units * 50).arg(units * 9000)}); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Constants, XinhuaConstantProducts,
+    ::testing::Values(
+        // The minimum itself is accepted: 5000 in class 3 costs 35.
+        ConstantCase{"人身意外伤害保险", 16, {{"edInsuAmount", "5000"}, {"cbWorkType", "第三类"}},
+                     line(kAccident, "5000", "一年", "一年", "一次性", 35, accidentBenefit(5000))},
+        ConstantCase{"意外伤害保险", 65, {{"edInsuAmount", "100000"}},
+                     line(kAccident, "100000", "一年", "一年", "一次性", 200, accidentBenefit(100000))},
+        // No age limit on the medical rider.
+        ConstantCase{"附加意外伤害医疗保险", 0, {{"edInsuAmount", "10001"}, {"cbWorkType", "第六类"}},
+                     line("附加意外伤害医疗保险", "10001", "一年", "一年", "一次性", 10001.0 / 1000 * 19,
+                          items({"公司承担因意外伤害而引起的医疗费用，但累计不超过10001元"}))},
+        ConstantCase{"附加意外伤害医疗保险", 99, {{"edInsuAmount", "8000"}, {"cbWorkType", "第四类"}},
+                     line("附加意外伤害医疗保险", "8000", "一年", "一年", "一次性", 72,
+                          items({"公司承担因意外伤害而引起的医疗费用，但累计不超过8000元"}))},
+        // Units by age band, at the band edges.
+        ConstantCase{"附加住院补贴保险", 45, {{"edNum", "3"}},
+                     line("附加住院补贴保险", "27000", "一年", "一年", "一次性", 540, butieBenefit(3))},
+        ConstantCase{"附加住院补贴保险", 4, {{"edNum", "1"}},
+                     line("附加住院补贴保险", "9000", "一年", "一年", "一次性", 90, butieBenefit(1))},
+        ConstantCase{"附加住院补贴保险", 5, {{"edNum", "5"}},
+                     line("附加住院补贴保险", "45000", "一年", "一年", "一次性", 300, butieBenefit(5))},
+        ConstantCase{"附加住院补贴保险", 65, {{"edNum", "2"}},
+                     line("附加住院补贴保险", "18000", "一年", "一年", "一次性", 680, butieBenefit(2))}));
+
+TEST_F(XinhuaProducts, AccidentPackageAddsBothLinesInOrder) {
+    ProductSession s(Xinhua("人身意外伤害附加意外伤害医疗保险"), 30, "女", kXinhua);
+    Enter(s, {{"edNum", "2"}});
+    const Outcome out = s.ok();
+    ASSERT_FALSE(out.message);
+    ASSERT_EQ(out.lines.size(), 2);
+    EXPECT_TRUE(out.closePicker);
+    EXPECT_EQ(Rendered(out.lines[0]), line(kAccident, "100000", "一年", "一年", "一次性", 200, accidentBenefit(100000)));
+    EXPECT_EQ(Rendered(out.lines[1]),
+              line("附加意外伤害医疗保险", "4000", "一年", "一年", "一次性", 0,
+                   items({"公司承担因意外伤害而引起的医疗费用，但累计不超过4000元"})));
+    // The boxes are not read: both lines come whatever they say.
+    s.toggle("cbyiwai", false);
+    EXPECT_EQ(s.ok().lines.size(), 2);
+}
+
+// Messages of the limits: kind, text, and where the focus goes.
+TEST_F(XinhuaProducts, LimitsStopWithTheirMessages) {
+    struct Case {
+        QString picker;
+        Inputs inputs;
+        Message::Kind kind;
+        QString text, focus;
+    } const cases[] = {
+        {"人身意外伤害保险", {{"edInsuAmount", "4999"}}, Message::Kind::Error, "本险种的最低保险金额为5000元！", "edInsuAmount"},
+        {"人身意外伤害保险", {}, Message::Kind::Prompt, "请输入保险金额！", "edInsuAmount"},
+        {"附加意外伤害医疗保险", {{"edInsuAmount", "0"}}, Message::Kind::Error, "本险种的最低保险金额为5000元！", "edInsuAmount"},
+        {"附加意外伤害医疗保险", {}, Message::Kind::Prompt, "请输入保险金额！", "edInsuAmount"},
+        {"附加住院补贴保险", {{"edNum", "6"}}, Message::Kind::Error, "同一被保险人最多只能购买5份！", "edNum"},
+        {"附加住院补贴保险", {}, Message::Kind::Prompt, "请输入购买份数！", "edNum"},
+        {"人身意外伤害附加意外伤害医疗保险", {{"edNum", "9"}}, Message::Kind::Error, "同一被保险人最多只能购买5份！", "edNum"},
+        {"人身意外伤害附加意外伤害医疗保险", {}, Message::Kind::Prompt, "请输入购买份数！", "edNum"},
+        {"定期寿险A", {}, Message::Kind::Prompt, "请输入保额！", "edInsuAmount"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picker.toStdString() + " " + c.text.toStdString());
+        ProductSession s(Xinhua(c.picker), 30, "男", kXinhua);
+        Enter(s, c.inputs);
+        const Outcome out = s.ok();
+        ASSERT_TRUE(out.message);
+        EXPECT_EQ(out.message->kind, c.kind);
+        EXPECT_EQ(out.message->text, c.text);
+        EXPECT_EQ(out.message->focus, c.focus);
+        EXPECT_TRUE(out.lines.isEmpty());
+        EXPECT_FALSE(out.closePicker);
+    }
+}
+
+// Age limits are inclusive; one year beyond is refused with the product's own text.
+TEST_F(XinhuaProducts, EligibilityAtTheLimits) {
+    const QString range = "被保险人的年龄已经超过了购买年龄(%1岁)或不到购买年龄(%2岁)。";
+    struct Case {
+        QString picker;
+        int accepted, refused;
+        QString message;
+        Inputs extra = {};  // where the sample rates do not sell the default choice at the limit
+    } const cases[] = {
+        {"定期寿险A", 1, 0, range.arg(65).arg(1)},
+        {"定期寿险A", 65, 66, range.arg(65).arg(1)},
+        {"美满人生保险", 1, 0, range.arg(80).arg(1)},
+        {"美满人生保险", 80, 81, range.arg(80).arg(1), {{"cbPayMethod", "趸交"}}},
+        {"人身意外伤害保险", 16, 15, range.arg(65).arg(16)},
+        {"人身意外伤害保险", 65, 66, range.arg(65).arg(16)},
+        {"附加住院补贴保险", 1, 0, range.arg(65).arg(1)},
+        {"附加住院补贴保险", 65, 66, range.arg(65).arg(1)},
+        {"人身意外伤害附加意外伤害医疗保险", 6, 5, range.arg(70).arg(6)},
+        {"人身意外伤害附加意外伤害医疗保险", 70, 71, range.arg(70).arg(6)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picker.toStdString() + " " + std::to_string(c.refused));
+        const ProductDecl& decl = Xinhua(c.picker);
+        const Inputs quantity = decl.control("edNum") ? Inputs{{"edNum", "1"}} : Inputs{{"edInsuAmount", "10000"}};
+        ProductSession ok(decl, c.accepted, "男", kXinhua);
+        Enter(ok, quantity + c.extra);
+        const Outcome accepted = ok.ok();
+        EXPECT_FALSE(accepted.message) << accepted.message->text.toStdString();
+        EXPECT_FALSE(accepted.lines.isEmpty());
+
+        ProductSession refused(decl, c.refused, "男", kXinhua);
+        Enter(refused, quantity);
+        const Outcome out = refused.ok();
+        ASSERT_TRUE(out.message);
+        EXPECT_EQ(out.message->kind, Message::Kind::Error);
+        EXPECT_EQ(out.message->text, c.message);
+        EXPECT_TRUE(out.lines.isEmpty());
+    }
+}
+
+TEST_F(XinhuaProducts, DingqiAPayTermsFollowTheInsuranceTerm) {
+    ProductSession s(Xinhua("定期寿险A"), 30, "男", kXinhua);
+    EXPECT_EQ(s.state("cbPayTerm").items, QStringList({"5年", "10年"}));
+    Enter(s, {{"cbInsuTerm", "30年"}});
+    EXPECT_EQ(s.state("cbPayTerm").items, QStringList({"5年", "30年"}));
+    EXPECT_EQ(s.index("cbPayTerm"), 0);
+
+    // 趸交 clears and disables the pay term, and a new insurance term leaves it so.
+    Enter(s, {{"cbPayTerm", "30年"}, {"cbPayMethod", "趸交"}, {"cbInsuTerm", "15年"}});
+    EXPECT_EQ(s.index("cbPayTerm"), -1);
+    EXPECT_FALSE(s.state("cbPayTerm").enabled);
+    // 年交 again: the list of the term now chosen, its first item.
+    Enter(s, {{"cbPayMethod", "年交"}});
+    EXPECT_TRUE(s.state("cbPayTerm").enabled);
+    EXPECT_EQ(s.state("cbPayTerm").items, QStringList({"5年", "15年"}));
+    EXPECT_EQ(s.text("cbPayTerm"), "5年");
+    EXPECT_EQ(s.composedKey(), "5年年交");
+}
+
+TEST_F(XinhuaProducts, ZeroRatesAreRefusedNamingWhatWasChosen) {
+    // Sample data: 65 with thirty years of cover runs past 80.
+    ProductSession a(Xinhua("定期寿险A"), 65, "男", kXinhua);
+    Enter(a, {{"cbInsuTerm", "30年"}, {"edInsuAmount", "100000"}});
+    Outcome out = a.ok();
+    ASSERT_TRUE(out.message);
+    EXPECT_EQ(out.message->kind, Message::Kind::Prompt);
+    EXPECT_EQ(out.message->text, "65岁不能5年年交(保险期间30年)");
+    EXPECT_TRUE(out.lines.isEmpty());
+    EXPECT_FALSE(out.closePicker);
+
+    ProductSession m(Xinhua("美满人生保险"), 75, "男", kXinhua);
+    Enter(m, {{"cbPayTerm", "10年"}, {"edInsuAmount", "10000"}});
+    out = m.ok();
+    ASSERT_TRUE(out.message);
+    EXPECT_EQ(out.message->text, "75岁不能10年年交");
+
+}
+
+TEST_F(XinhuaProducts, UnitFieldsTakeOneDigit) {
+    ProductSession s(Xinhua("附加住院补贴保险"), 30, "男", kXinhua);
+    s.type("edNum", "x12");
+    EXPECT_EQ(s.text("edNum"), "1");
+}
+
+TEST_F(XinhuaProducts, PlaceholderOkDoesNothing) {
+    ProductSession s(Xinhua("亲子同心两全保险"), 30, "男", kXinhua);
+    EXPECT_EQ(s.text("Label1"), "暂缺");
+    const Outcome out = s.ok();
+    EXPECT_FALSE(out.message);
+    EXPECT_TRUE(out.lines.isEmpty());
+    EXPECT_FALSE(out.closePicker);
+}
+
+}  // namespace
