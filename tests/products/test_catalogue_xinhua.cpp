@@ -37,6 +37,8 @@ TInsuRec line(const QString& name, const QString& amount, const QString& insuTer
     return r;
 }
 
+const QString kDividend = "每年领取红利(红利由公司每年宣布)";
+
 // A rate-table product: the case marks the row its key must reach with 123.45 and checks the
 // line priced from it.
 struct TableCase {
@@ -98,7 +100,40 @@ INSTANTIATE_TEST_SUITE_P(
                   kKey, {"趸交"},
                   line("美满人生保险", "10000", "终身", "", "趸交", 123.45,
                        items({"生存保险金：1000元/3年", "高残保险金：10000元×(1+0.05×已保年数)",
-                              "身故保险金：10000元×(1+0.05×已保年数)", "豁免高残之日起的分期保费"}))}));
+                              "身故保险金：10000元×(1+0.05×已保年数)", "豁免高残之日起的分期保费"}))},
+        // The inputs-only products.
+        TableCase{"定期寿险B", 40, "女", {{"cbPayTerm", "20年"}, {"cbInsuTerm", "保至65岁"}, {"edInsuAmount", "200000"}},
+                  "TbdingqiB", kKeyTerm, {"20年年交", "保至65岁"},
+                  line("定期寿险B", "200000", "保至65岁", "20年", "年交", 123.45 * 200000 / 10000,
+                       items({"身故或高残保险金200000元"}))},
+        TableCase{"金色年华养老金保险", 30, "女",
+                  {{"cbPayTerm", "20年"}, {"cbGetAge", "60岁"}, {"cbGetMethod", "月领100元"}, {"edInsuAmount", "3"}},
+                  "Tbjinsenianhua", {"PayMethod", "GetAge", "GetMethod"}, {"20年年交", "60岁", "月领100元"},
+                  line("金色年华养老金保险", "3份", "终身", "20年", "年交", 123.45 * 3,
+                       items({"养老金：每月300元(60岁起终身领取)", "身故保险金：领取养老金前身故，退还所交保费"}))},
+        TableCase{"金色年华养老金保险", 45, "男",
+                  {{"cbPayMethod", "趸交"}, {"cbGetAge", "50岁"}, {"cbGetMethod", "一次性领10000元"}, {"edInsuAmount", "2"}},
+                  "Tbjinsenianhua", {"PayMethod", "GetAge", "GetMethod"}, {"趸交", "50岁", "一次性领10000元"},
+                  line("金色年华养老金保险", "2份", "终身", "", "趸交", 123.45 * 2,
+                       items({"养老金：20000元(50岁时一次领取)", "身故保险金：领取养老金前身故，退还所交保费"}))},
+        // The pay term follows the insurance term.
+        TableCase{"吉庆有余两全保险(分红型)", 40, "男", {{"cbInsuTerm", "20年"}, {"edInsuAmount", "100000"}},
+                  "Tbjiqingyouyu", kKeyTerm, {"20年年交", "20年"},
+                  line("吉庆有余两全保险(分红型)", "100000", "20年", "20年", "年交", 123.45 * 100000 / 1000,
+                       items({"满期保险金100000元(60岁时)", "身故保险金100000元", kDividend}))},
+        TableCase{"健乐增额终身重疾保险(分红型)", 25, "女", {{"cbPayTerm", "30年"}, {"edInsuAmount", "100000"}},
+                  "Tbjianlezenge", kKey, {"30年年交"},
+                  line("健乐增额终身重疾保险(分红型)", "100000", "终身", "30年", "年交", 123.45 * 100000 / 1000,
+                       items({"重大疾病保险金100000元起(生效180天后，随红利增额)", "身故保险金100000元起(随红利增额)",
+                              "红利用于增加保额(红利由公司每年宣布)"}))},
+        TableCase{"阳光灿烂少儿两全保险(分红型)", 14, "男", {{"edInsuAmount", "50000"}}, "Tbyangguang", kKey,
+                  {"年交至18岁"},
+                  line("阳光灿烂少儿两全保险(分红型)", "50000", "终身", "至18岁", "年交", 123.45 * 50000 / 1000,
+                       items({"教育金10000元/年(18岁至21岁)", "身故保险金50000元", kDividend}))},
+        TableCase{"阳光灿烂少儿两全保险(分红型)", 0, "女", {{"cbPayMethod", "趸交"}, {"edInsuAmount", "50000"}},
+                  "Tbyangguang", kKey, {"趸交"},
+                  line("阳光灿烂少儿两全保险(分红型)", "50000", "终身", "", "趸交", 123.45 * 50000 / 1000,
+                       items({"教育金10000元/年(18岁至21岁)", "身故保险金50000元", kDividend}))}));
 
 // Products priced from the dialog's own constants: occupation class, age band, units.
 struct ConstantCase {
@@ -152,7 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
         ConstantCase{"附加住院补贴保险", 5, {{"edNum", "5"}},
                      line("附加住院补贴保险", "45000", "一年", "一年", "一次性", 300, butieBenefit(5))},
         ConstantCase{"附加住院补贴保险", 65, {{"edNum", "2"}},
-                     line("附加住院补贴保险", "18000", "一年", "一年", "一次性", 680, butieBenefit(2))}));
+                     line("附加住院补贴保险", "18000", "一年", "一年", "一次性", 680, butieBenefit(2))},
+        ConstantCase{"个人住院医疗保险(99型)", 31, {{"edInsuAmount", "10000"}},
+                     line("个人住院医疗保险(99型)", "10000", "一年", "一年", "一次性", 200,
+                          items({"住院医疗保险金：按合理住院医疗费用给付，每年累计不超过10000元"}))}));
 
 TEST_F(XinhuaProducts, AccidentPackageAddsBothLinesInOrder) {
     ProductSession s(Xinhua("人身意外伤害附加意外伤害医疗保险"), 30, "女", kXinhua);
@@ -186,6 +224,7 @@ TEST_F(XinhuaProducts, LimitsStopWithTheirMessages) {
         {"附加住院补贴保险", {}, Message::Kind::Prompt, "请输入购买份数！", "edNum"},
         {"人身意外伤害附加意外伤害医疗保险", {{"edNum", "9"}}, Message::Kind::Error, "同一被保险人最多只能购买5份！", "edNum"},
         {"人身意外伤害附加意外伤害医疗保险", {}, Message::Kind::Prompt, "请输入购买份数！", "edNum"},
+        {"金色年华养老金保险", {}, Message::Kind::Prompt, "请输入购买份数！", "edInsuAmount"},
         {"定期寿险A", {}, Message::Kind::Prompt, "请输入保额！", "edInsuAmount"},
     };
     for (const Case& c : cases) {
@@ -221,6 +260,12 @@ TEST_F(XinhuaProducts, EligibilityAtTheLimits) {
         {"附加住院补贴保险", 65, 66, range.arg(65).arg(1)},
         {"人身意外伤害附加意外伤害医疗保险", 6, 5, range.arg(70).arg(6)},
         {"人身意外伤害附加意外伤害医疗保险", 70, 71, range.arg(70).arg(6)},
+        {"定期寿险B", 1, 0, range.arg(60).arg(1)},
+        {"金色年华养老金保险", 40, 61, "被保险人的年龄已经超过了购买年龄(60岁)。"},
+        {"吉庆有余两全保险(分红型)", 60, 61, "被保险人的年龄已经超过了购买年龄(60岁)。"},
+        {"健乐增额终身重疾保险(分红型)", 45, 56, "被保险人的年龄已经超过了购买年龄(55岁)。"},
+        {"个人住院医疗保险(99型)", 65, 66, "被保险人的年龄已经超过了购买年龄(65岁)。"},
+        {"阳光灿烂少儿两全保险(分红型)", 14, 15, "被保险人的年龄已经超过了购买年龄(14岁)。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picker.toStdString() + " " + std::to_string(c.refused));
@@ -272,12 +317,24 @@ TEST_F(XinhuaProducts, ZeroRatesAreRefusedNamingWhatWasChosen) {
     EXPECT_TRUE(out.lines.isEmpty());
     EXPECT_FALSE(out.closePicker);
 
+    // A pay term chosen longer than the cover.
+    ProductSession j(Xinhua("吉庆有余两全保险(分红型)"), 30, "女", kXinhua);
+    Enter(j, {{"cbPayTerm", "30年"}, {"edInsuAmount", "10000"}});
+    out = j.ok();
+    ASSERT_TRUE(out.message);
+    EXPECT_EQ(out.message->text, "30岁不能30年年交(保险期间10年)");
+
     ProductSession m(Xinhua("美满人生保险"), 75, "男", kXinhua);
     Enter(m, {{"cbPayTerm", "10年"}, {"edInsuAmount", "10000"}});
     out = m.ok();
     ASSERT_TRUE(out.message);
     EXPECT_EQ(out.message->text, "75岁不能10年年交");
 
+    ProductSession g(Xinhua("金色年华养老金保险"), 48, "男", kXinhua);
+    Enter(g, {{"cbGetAge", "50岁"}, {"edInsuAmount", "1"}});
+    out = g.ok();
+    ASSERT_TRUE(out.message);
+    EXPECT_EQ(out.message->text, "48岁不能10年年交(领取年龄50岁)");
 }
 
 TEST_F(XinhuaProducts, UnitFieldsTakeOneDigit) {

@@ -10,6 +10,7 @@ namespace {
 const int kXinhua = 5;
 const QString kSingle = QStringLiteral("趸交");
 const QString kOnce = QStringLiteral("一次性");  // accident and hospital products are paid once a year
+const QString kDividend = QStringLiteral("每年领取红利(红利由公司每年宣布)");
 const QString kAgeRange = QStringLiteral("被保险人的年龄已经超过了购买年龄(%1岁)或不到购买年龄(%2岁)。");
 
 Check AgeRange(int min, int max) { return AgeBetween(min, max, kAgeRange.arg(max).arg(min)); }
@@ -176,10 +177,134 @@ ProductDecl qinzitongxin() {
     return d;
 }
 
+// The six dialogs below gather inputs only in the product's description; each prices from a
+// rate table of its own (or constants) with the key rule that fits its inputs and states its
+// main benefits.
+
+// Term life to an age, per 10000 like 定期寿险A.
+ProductDecl dingqiB() {
+    ProductDecl d = Product(kXinhua, "TxinhuadingqiBFm", {"定期寿险B"}, "定期寿险B", DialogKind::InputsOnly);
+    d.controls = {PayMethodCombo({"年交", "趸交"}), PayTermCombo({"10年", "15年", "20年", "30年"}),
+                  InsuTermCombo({"保至50岁", "保至55岁", "保至60岁", "保至65岁", "保至70岁"}), AmountEdit()};
+    d.singlePremiumSwitch = true;
+    d.checks = {AgeRange(1, 60)};
+    d.keyRule = KeyRule::K2;
+    d.table = KeyTermTable("TbdingqiB");
+    d.refusal = RefusalWithTerm;
+    d.premium = FeeTimesAOver(10000);
+    d.benefits = {ItemA("身故或高残保险金%d元")};
+    return d;
+}
+
+// A pension bought in units; the rate is the premium of one unit for the chosen start age and
+// way of drawing.
+ProductDecl jinsenianhua() {
+    ProductDecl d =
+        Product(kXinhua, "TxinhuajinsenianhuaFm", {"金色年华养老金保险"}, "金色年华养老金保险", DialogKind::InputsOnly);
+    d.controls = {PayMethodCombo({"年交", "趸交"}),
+                  PayTermCombo({"10年", "15年", "20年", "30年"}),
+                  InsuTermCombo({"终身"}),
+                  Combo("cbGetAge", "领取年龄：", {"50岁", "55岁", "60岁", "65岁", "70岁"}),
+                  Combo("cbGetMethod", "领取方式：", {"年领1000元", "月领100元", "一次性领10000元"}),
+                  AmountEdit("份数：")};
+    d.singlePremiumSwitch = true;
+    d.checks = {AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。")};
+    d.requiredMessage = QStringLiteral("请输入购买份数！");
+    d.keyRule = KeyRule::K2;
+    d.table = {"Tbjinsenianhua",
+               {AgeColumn(), KeyColumnNamed("PayMethod"), ControlColumn("GetAge", "cbGetAge"),
+                ControlColumn("GetMethod", "cbGetMethod"), SexColumn()}};
+    d.refusal = [](const ProductSession& s, const QString& key) {
+        return RefusalText(s.insuredAge(), key) + QStringLiteral("(领取年龄%1)").arg(s.text("cbGetAge"));
+    };
+    d.premium = [](const Quote& q) { return q.rate * static_cast<double>(q.A); };  // rate per unit
+    d.record = [](const Quote& q, TInsuRec& rec) { rec.Amount = QString::number(q.A) + QStringLiteral("份"); };
+    d.benefits = {
+        [](const Quote& q) {
+            const int getAge = LeadingNumber(q.session.text("cbGetAge"));
+            switch (q.session.index("cbGetMethod")) {
+            case 1: return FormatText("养老金：每月%d元(%d岁起终身领取)", {q.A * 100, getAge});
+            case 2: return FormatText("养老金：%d元(%d岁时一次领取)", {q.A * 10000, getAge});
+            default: return FormatText("养老金：每年%d元(%d岁起终身领取)", {q.A * 1000, getAge});
+            }
+        },
+        Item("身故保险金：领取养老金前身故，退还所交保费")};
+    return d;
+}
+
+// Endowment whose pay term follows the insurance term; the table keeps both, so a pay term
+// chosen longer than the cover is refused.
+ProductDecl jiqingyouyu() {
+    ProductDecl d = Product(kXinhua, "TxinhuajiqingyouyuFm", {"吉庆有余两全保险(分红型)"}, "吉庆有余两全保险(分红型)",
+                            DialogKind::InputsOnly);
+    const QStringList terms = {"10年", "15年", "20年", "30年"};
+    d.controls = {PayMethodCombo({"年交"}), PayTermCombo(terms), InsuTermCombo(terms), AmountEdit()};
+    d.termMirror = true;
+    d.checks = {AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。")};
+    d.keyRule = KeyRule::K2;
+    d.table = KeyTermTable("Tbjiqingyouyu");
+    d.refusal = RefusalWithTerm;
+    d.premium = FeeTimesAOver(1000);
+    d.benefits = {Item("满期保险金%d元(%d岁时)",
+                       [](const Quote& q) {
+                           return Args{q.A, q.session.insuredAge() + LeadingNumber(q.session.text("cbInsuTerm"))};
+                       }),
+                  ItemA("身故保险金%d元"), Item(kDividend)};
+    return d;
+}
+
+ProductDecl jianlezenge() {
+    ProductDecl d = Product(kXinhua, "TxinhuajianlezengeFm", {"健乐增额终身重疾保险(分红型)"},
+                            "健乐增额终身重疾保险(分红型)", DialogKind::InputsOnly);
+    d.controls = {PayMethodCombo({"年交"}), PayTermCombo({"20年", "30年"}), InsuTermCombo({"终身"}), AmountEdit()};
+    d.checks = {AgeAtMost(55, "被保险人的年龄已经超过了购买年龄(55岁)。")};
+    d.keyRule = KeyRule::K2;
+    d.table = AgeKeySexTable("Tbjianlezenge");
+    d.premium = FeeTimesAOver(1000);
+    d.benefits = {ItemA("重大疾病保险金%d元起(生效180天后，随红利增额)"), ItemA("身故保险金%d元起(随红利增额)"),
+                  Item("红利用于增加保额(红利由公司每年宣布)")};
+    return d;
+}
+
+// Hospital costs for a year: a rate per thousand by age band.
+ProductDecl zhuyuanyiliao() {
+    ProductDecl d = Product(kXinhua, "TxinhuazhuyuanyiliaoFm", {"个人住院医疗保险(99型)"}, "个人住院医疗保险(99型)",
+                            DialogKind::InputsOnly);
+    d.controls = {AmountEdit(), InsuTermCombo({"一年"})};
+    d.checks = {AgeAtMost(65, "被保险人的年龄已经超过了购买年龄(65岁)。")};
+    d.source = RateSource::Constant;
+    d.constantRate = [](const ProductSession& s) {
+        return ByAgeBand(s.insuredAge(), {{15, 18}, {30, 15}, {40, 20}, {50, 26}, {60, 34}, {65, 45}});
+    };
+    d.premium = AOverTimesRate(1000);
+    d.record = OncePaidRecord;
+    d.benefits = {ItemA("住院医疗保险金：按合理住院医疗费用给付，每年累计不超过%d元")};
+    return d;
+}
+
+// A child's endowment paid up to 18; 趸交 keeps the pay-term item but records no pay term.
+ProductDecl yangguang() {
+    ProductDecl d = Product(kXinhua, "TxinhuayangguangFm", {"阳光灿烂少儿两全保险(分红型)"},
+                            "阳光灿烂少儿两全保险(分红型)", DialogKind::InputsOnly);
+    d.controls = {PayMethodCombo({"年交", "趸交"}), PayTermCombo({"至18岁"}), InsuTermCombo({"终身"}), AmountEdit()};
+    d.checks = {AgeAtMost(14, "被保险人的年龄已经超过了购买年龄(14岁)。")};
+    d.keyRule = KeyRule::K1;
+    d.keyOptions.k1AgeItemsFrom = 0;  // the only pay term names an age: 年交至18岁
+    d.table = AgeKeySexTable("Tbyangguang");
+    d.premium = FeeTimesAOver(1000);
+    d.record = [](const Quote& q, TInsuRec& rec) {
+        if (q.session.text("cbPayMethod") == kSingle) rec.PayTerm.clear();
+    };
+    d.benefits = {Item("教育金%d元/年(18岁至21岁)", [](const Quote& q) { return Args{PercentOf(q.A, 20)}; }),
+                  ItemA("身故保险金%d元"), Item(kDividend)};
+    return d;
+}
+
 QVector<ProductDecl> build() {
     return {
-        dingqiA(),     meimanrensheng(), qinzitongxin(),          yiwaishanghai(),
-        yiwaiyiliao(), fujiayiwaishanghaiyiliao(),               fujiazhuyuanbutie(),
+        dingqiA(),        dingqiB(),         meimanrensheng(), qinzitongxin(),   jinsenianhua(),
+        jiqingyouyu(),    jianlezenge(),     yangguang(),      yiwaishanghai(),  yiwaiyiliao(),
+        fujiayiwaishanghaiyiliao(),          zhuyuanyiliao(),  fujiazhuyuanbutie(),
     };
 }
 
@@ -192,14 +317,7 @@ const QVector<ProductDecl>& XinhuaCatalogue() {
 
 // Picker names whose dialogs this version does not have yet: the picker shows a note for them.
 const QStringList& XinhuaNotInThisVersion() {
-    static const QStringList names = {
-        QStringLiteral("定期寿险B"),
-        QStringLiteral("金色年华养老金保险"),
-        QStringLiteral("吉庆有余两全保险(分红型)"),
-        QStringLiteral("健乐增额终身重疾保险(分红型)"),
-        QStringLiteral("阳光灿烂少儿两全保险(分红型)"),
-        QStringLiteral("个人住院医疗保险(99型)"),
-    };
+    static const QStringList names = {};
     return names;
 }
 
