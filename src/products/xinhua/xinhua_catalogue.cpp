@@ -96,7 +96,7 @@ const QString kAccidentDeath = QStringLiteral("意外身故或高度残疾保险
 const QString kAccidentDisability = QStringLiteral("意外伤残保险金：按伤残程度给付%d元的相应比例");
 
 ProductDecl yiwaishanghai() {
-    ProductDecl d = accidentBySum("TxinhuayiwaishanghaiFm", {"人身意外伤害保险", "意外伤害保险"}, "意外伤害保险", {2, 4, 7});
+    ProductDecl d = accidentBySum("TxinhuayiwaishanghaiFm", {"意外伤害保险", "人身意外伤害保险"}, "意外伤害保险", {2, 4, 7});
     d.checks = {AgeRange(16, 65)};
     d.benefits = {ItemA(kAccidentDeath), ItemA(kAccidentDisability)};
     return d;
