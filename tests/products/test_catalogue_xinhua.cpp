@@ -313,7 +313,7 @@ TEST_F(XinhuaProducts, ZeroRatesAreRefusedNamingWhatWasChosen) {
     Outcome out = a.ok();
     ASSERT_TRUE(out.message);
     EXPECT_EQ(out.message->kind, Message::Kind::Prompt);
-    EXPECT_EQ(out.message->text, "65岁不能5年年交(保险期间30年)");
+    EXPECT_EQ(out.message->text, "65岁不能5年年交");
     EXPECT_TRUE(out.lines.isEmpty());
     EXPECT_FALSE(out.closePicker);
 

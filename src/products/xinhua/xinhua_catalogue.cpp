@@ -18,8 +18,9 @@ Check AgeRange(int min, int max) { return AgeBetween(min, max, kAgeRange.arg(max
 // The minimum sum insured and the unit maximum are errors that put the focus back into the field.
 Message FieldError(const QString& text, const QString& field) { return Message{Message::Kind::Error, text, field}; }
 
-// Tables keyed by the pay key and the insurance term: a zero rate may come from either, so
-// the refusal names both ("65岁不能5年年交(保险期间30年)").
+// The tables of the products that only gather inputs are keyed by the pay key and the
+// insurance term: a zero rate may come from either, so their refusal names both
+// ("30岁不能30年年交(保险期间10年)").
 QString RefusalWithTerm(const ProductSession& s, const QString& key) {
     return RefusalText(s.insuredAge(), key) + QStringLiteral("(保险期间%1)").arg(s.text("cbInsuTerm"));
 }
@@ -52,7 +53,6 @@ ProductDecl dingqiA() {
     d.checks = {AgeRange(1, 65)};
     d.keyRule = KeyRule::K2;
     d.table = KeyTermTable("TbdingqiA");
-    d.refusal = RefusalWithTerm;
     d.premium = FeeTimesAOver(10000);
     d.benefits = {Item("身故或高残保险金：%d元+所交保费(一年内)；%d(一年后)",
                        [](const Quote& q) { return Args{PercentOf(q.A, 10), q.A}; })};
