@@ -1,4 +1,4 @@
--- Rate tables of this insurer: one row per key combination, Fee per 10000 yuan unless a product says otherwise.
+-- Rate tables of this insurer: one row per key combination; Fee per 1000 yuan, per unit or per plan as each product says.
 CREATE TABLE IF NOT EXISTS Tbtaipingwuyou (
   Age INTEGER NOT NULL DEFAULT 0,
   PayMethod TEXT NOT NULL DEFAULT '',

@@ -1,12 +1,85 @@
 // Sample rate tables of 太平人寿 (see rate_model.h for the model and its assumptions). The keys
-// come from the dialogs' declarations; each function here prices one key.
+// come from the dialogs' declarations; each function here prices one key. Smokers pay 20 % more
+// on the tables that tell them apart.
+#include "products/kit.h"
 #include "rate_model.h"
 #include "sample_data.h"
 
+#include <cmath>
+
 namespace SampleData {
 
+namespace {
+using namespace RateModel;
+using Products::LeadingNumber;
+
+constexpr double SmokerLoading = 1.2;
+
+double v(int years) { return std::pow(1.0 + Interest, -years); }
+
+Sex sexOf(const RateKey& k) { return SexOf(k.sex); }
+
+double smoker(const RateKey& k, double rate) {
+    return k.value(QStringLiteral("Smoke")).toString() == QStringLiteral("吸烟") ? rate * SmokerLoading : rate;
+}
+
+// Cover to `endAge`: `benefit` on death, `maturity` to a survivor at endAge.
+Cover toAge(int age, int endAge, double benefit, double maturity) {
+    Cover c;
+    c.years = endAge - age;
+    c.onDeath = [benefit](int) { return benefit; };
+    c.onSurvival = [years = c.years, maturity](int t) { return t == years ? maturity : 0.0; };
+    return c;
+}
+
+// Yearly payments for a number of years or up to an age, or a single premium. Fewer than
+// `minPayments` to an age, or payments beyond the cover, are not sold.
+double payRate(const RateKey& k, const Cover& cover, int minPaymentsToAge) {
+    const PayKey pay = ParsePayKey(k.key);
+    if (pay.single) return GrossPremium(k.age, sexOf(k), cover, 1);
+    const int payments = pay.toAge > 0 ? pay.toAge - k.age : pay.years;
+    if (payments < (pay.toAge > 0 ? minPaymentsToAge : 1) || payments > cover.years) return 0.0;
+    return GrossPremium(k.age, sexOf(k), cover, payments);
+}
+
+// 太平无忧(分红型), per 1000: critical illness or death pays the sum, the survivor gets it at 100.
+double wuyou(const RateKey& k) {
+    Cover c = toAge(k.age, 100, 1000, 1000);
+    c.illnessEndsCover = true;
+    return smoker(k, payRate(k, c, 5));
+}
+
+// 附加定期寿险, per 1000: term life while the premiums run, not beyond 75.
+double dingqi(const RateKey& k) {
+    const PayKey pay = ParsePayKey(k.key);
+    const int end = pay.toAge > 0 ? pay.toAge : k.age + pay.years;
+    if (end - k.age < 5 || end > 75) return 0.0;
+    return smoker(k, GrossPremium(k.age, sexOf(k), toAge(k.age, end, 1000, 0), end - k.age));
+}
+
+// 附加定期看护, one unit: 20 yuan a day after three days, a stay of ten days on average, level
+// over the years the premiums run; not beyond 70.
+double dingqikanhu(const RateKey& k) {
+    const PayKey pay = ParsePayKey(k.key);
+    const int end = pay.toAge > 0 ? pay.toAge : k.age + pay.years;
+    if (end - k.age < 5 || end > 70) return 0.0;
+    double claims = 0.0, annuity = 0.0;
+    for (int t = 0; t < end - k.age; ++t) {
+        claims += v(t + 1) * HospitalStay(k.age + t, sexOf(k)) * 20 * 7;
+        annuity += v(t);
+    }
+    return claims / annuity / (1.0 - RegularLoading);
+}
+
+}  // namespace
+
 std::vector<RateFiller> TaipingRateFillers() {
-    return {};
+    const QString db = QStringLiteral("taiping");
+    return {
+        {db, "Tbtaipingwuyou", wuyou},
+        {db, "Tbfujiadingqi", dingqi},
+        {db, "Tbfujiadingqikanhu", dingqikanhu},
+    };
 }
 
 }  // namespace SampleData

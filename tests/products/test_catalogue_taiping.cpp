@@ -1,0 +1,283 @@
+// The Taiping catalogue through the product pattern: keys (with the smoker column), premiums,
+// records, benefit texts, limits, units, the two sheets of 无事意外 and the pension of 寿比南山.
+#include "products_test_support.h"
+#include "support/test_data.h"
+
+using namespace Products;
+
+namespace {
+
+const int kTaiping = 2;
+const QString kDividend = "每年从保险公司领取红利(利率由公司每年宣布)";
+
+QString items(const QStringList& texts) {
+    QString out;
+    for (const QString& t : texts) out += Li(t);
+    return out;
+}
+
+const ProductDecl& Taiping(const QString& picker) {
+    const ProductDecl* d = FindByPickerName(kTaiping, picker);
+    if (!d) throw std::logic_error(("no Taiping product " + picker).toStdString());
+    return *d;
+}
+
+void SetTaipingRate(const QString& update, const QVariantList& args) {
+    TEnQuery q(kTaiping);
+    EXPECT_EQ(q.ExecuteSQL(update, args), 1) << update.toStdString();
+}
+
+TInsuRec line(const QString& name, const QString& amount, const QString& insuTerm, const QString& payTerm,
+              const QString& payMethod, const QString& benefit) {
+    TInsuRec r;
+    r.InsuName = name;
+    r.Amount = amount;
+    r.InsuTerm = insuTerm;
+    r.PayTerm = payTerm;
+    r.PayMethod = payMethod;
+    r.Benefit = benefit;
+    r.InsuChar = "22";
+    return r;
+}
+
+// One OK that must add exactly `expected` (its Fee included).
+void ExpectLine(ProductSession& s, const TInsuRec& expected) {
+    const Outcome out = s.ok();
+    ASSERT_FALSE(out.message) << out.message->text.toStdString();
+    ASSERT_EQ(out.lines.size(), 1);
+    EXPECT_TRUE(out.closePicker);
+    EXPECT_EQ(out.lines[0].Benefit, expected.Benefit);
+    EXPECT_EQ(out.lines[0].Fee, expected.Fee);
+    EXPECT_EQ(Rendered(out.lines[0]), expected);
+}
+
+// A rate-table product: the case marks the row its key must reach with a rate of its own and
+// checks that the premium comes from that row.
+struct TableCase {
+    QString picker;
+    int age;
+    QString sex;
+    Inputs inputs;
+    QString update;     // sets the marked row's Fee
+    QVariantList row;   // the row's key values, in the update's order
+    TInsuRec line;      // Fee: the premium at rate 123.45
+};
+
+class TaipingTables : public DataTest, public ::testing::WithParamInterface<TableCase> {};
+
+TEST_P(TaipingTables, KeyPremiumRecordAndBenefit) {
+    const TableCase& c = GetParam();
+    SetTaipingRate(c.update, QVariantList{123.45} + c.row);
+    ProductSession s(Taiping(c.picker), c.age, c.sex, kTaiping);
+    Enter(s, c.inputs);
+    ExpectLine(s, c.line);
+}
+
+const QString kWuyou = "update Tbtaipingwuyou set Fee=? where Age=? and PayMethod=? and Sex=? and Smoke=?";
+const QString kDingqi = "update Tbfujiadingqi set Fee=? where Age=? and PayMethod=? and Sex=? and Smoke=?";
+const QString kKanhu = "update Tbfujiadingqikanhu set Fee=? where Age=? and PayMethod=? and Sex=?";
+
+TInsuRec withFee(TInsuRec r, double fee) {
+    r.Fee = fee;
+    return r;
+}
+
+const QString kWuyouBenefit = items({"重疾保险金100000元", "祝寿金100000元(100岁时)", "身故保险金100000元", kDividend});
+
+INSTANTIATE_TEST_SUITE_P(
+    Taiping, TaipingTables,
+    ::testing::Values(
+        // Pay to an age: 年交 + the pay-term text; the smoker text narrows the row.
+        TableCase{"太平无忧(分红型)", 40, "男",
+                  {{"cbPayTerm", "至55岁"}, {"cbSmoke", "吸烟"}, {"edInsuAmount", " 100000 "}}, kWuyou,
+                  {40, "年交至55岁", "男", "吸烟"},
+                  withFee(line("太平无忧(分红型)", "100000", "保至100岁", "至55岁", "年交", kWuyouBenefit),
+                          123.45 * 100000 / 1000)},
+        TableCase{"太平无忧(分红型)", 65, "女", {{"cbPayMethod", "趸交"}, {"edInsuAmount", "100000"}}, kWuyou,
+                  {65, "趸交", "女", "非吸烟"},
+                  withFee(line("太平无忧(分红型)", "100000", "保至100岁", "", "趸交", kWuyouBenefit),
+                          123.45 * 100000 / 1000)},
+        TableCase{"附加定期寿险", 18, "女", {{"cbPayTerm", "20年"}, {"edInsuAmount", "50000"}}, kDingqi,
+                  {18, "20年年交", "女", "非吸烟"},
+                  withFee(line("附加定期寿险", "50000", "一年", "20年", "年交", items({"身故保险金50000元"})),
+                          123.45 * 50000 / 1000)},
+        // Units: the rate is one unit's premium; the amount is the count with 份.
+        TableCase{"附加定期看护收入保障医疗", 30, "男", {{"edNum", "4"}, {"cbPayTerm", "至60岁"}}, kKanhu,
+                  {30, "年交至60岁", "男"},
+                  withFee(line("附加定期看护", "4份", "一年", "至60岁", "年交",
+                               items({"住院津贴保险金：(实际住院天数-3)×80 元"})),
+                          123.45 * 4)}));
+
+// Products priced by the dialog's own constants.
+struct ConstantCase {
+    QString picker;
+    int age;
+    Inputs inputs;
+    TInsuRec line;
+};
+
+class TaipingConstants : public DataTest, public ::testing::WithParamInterface<ConstantCase> {};
+
+TEST_P(TaipingConstants, PremiumRecordAndBenefit) {
+    const ConstantCase& c = GetParam();
+    ProductSession s(Taiping(c.picker), c.age, "男", kTaiping);
+    Enter(s, c.inputs);
+    ExpectLine(s, c.line);
+}
+
+const QString kGaozhongFixed = "在有效期内身故返还所交保险费和每年2.5%的利息";
+
+INSTANTIATE_TEST_SUITE_P(
+    Taiping, TaipingConstants,
+    ::testing::Values(
+        // The rate table by age, both ends.
+        ConstantCase{"附加高中教育年金", 0, {{"edInsuAmount", "10000"}},
+                     withFee(line("附加高中教育年金(分红型)", "10000", "保至17岁", "至14岁", "年交",
+                                  items({"高中教育年金：15岁时10000元、16岁时10000元、17岁时10000元", kGaozhongFixed,
+                                         kDividend})),
+                             10000.0 / 1000 * 170.8)},
+        ConstantCase{"附加高中教育年金", 12, {{"edInsuAmount", "3000"}, {"cbPayMethod", "趸交"}},
+                     withFee(line("附加高中教育年金(分红型)", "3000", "保至17岁", "", "趸交",
+                                  items({"高中教育年金：15岁时3000元、16岁时3000元、17岁时3000元", kGaozhongFixed,
+                                         kDividend})),
+                             3000.0 / 1000 * 2878.6)},
+        ConstantCase{"附加高中教育年金", 6, {{"edInsuAmount", "1000"}},
+                     withFee(line("附加高中教育年金(分红型)", "1000", "保至17岁", "至14岁", "年交",
+                                  items({"高中教育年金：15岁时1000元、16岁时1000元、17岁时1000元", kGaozhongFixed,
+                                         kDividend})),
+                             303)},
+        // A × 10% truncates.
+        ConstantCase{"太平意外伤害保险", 65, {{"edInsuAmount", "10001"}, {"cbWorkType", "第三级"}},
+                     withFee(line("意外伤害保险", "10001", "一年", "一年", "年交",
+                                  items({"残疾保险金1000—10001元", "身故保险金10001元"})),
+                             10001.0 / 1000 * 4)},
+        ConstantCase{"附加意外伤害", 18, {{"edInsuAmount", "50000"}, {"cbWorkType", "第六级"}},
+                     withFee(line("附加意外伤害保险", "50000", "一年", "一年", "年交",
+                                  items({"残疾保险金5000—50000元", "身故保险金50000元"})),
+                             50000.0 / 1000 * 8.8)},
+        // First unit and further units.
+        ConstantCase{"附加意外伤害医疗", 30, {{"edNum", "1"}},
+                     withFee(line("附加意外伤害医疗保险", "1000", "一年", "一年", "年交",
+                                  items({"住院津贴保险金：实际住院天数×15 元", "住院医疗费用保险金：医疗总费用×90％"})),
+                             29)},
+        ConstantCase{"附加意外伤害医疗", 30, {{"edNum", "3"}},
+                     withFee(line("附加意外伤害医疗保险", "3000", "一年", "一年", "年交",
+                                  items({"住院津贴保险金：实际住院天数×45 元", "住院医疗费用保险金：医疗总费用×90％"})),
+                             81)},
+        ConstantCase{"附加意外伤害医疗", 60, {{"edNum", "50"}, {"cbWorkType", "第六级"}},
+                     withFee(line("附加意外伤害医疗保险", "50000", "一年", "一年", "年交",
+                                  items({"住院津贴保险金：实际住院天数×750 元", "住院医疗费用保险金：医疗总费用×90％"})),
+                             136 + 124 * 49)},
+        // No units cost nothing (not the first unit's charge less a further one).
+        ConstantCase{"附加意外伤害医疗", 30, {{"edNum", "0"}},
+                     withFee(line("附加意外伤害医疗保险", "0", "一年", "一年", "年交",
+                                  items({"住院津贴保险金：实际住院天数×0 元", "住院医疗费用保险金：医疗总费用×90％"})),
+                             0)}));
+
+// Every stop before a line is added: limits, empty and excess quantities, refusals.
+struct StopCase {
+    QString picker;
+    int age;
+    Inputs inputs;
+    Message::Kind kind;
+    QString text;
+    QString focus;
+};
+
+class TaipingStops : public DataTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(TaipingStops, StopWithTheMessageAndAddNothing) {
+    const StopCase& c = GetParam();
+    ProductSession s(Taiping(c.picker), c.age, "男", kTaiping);
+    Enter(s, c.inputs);
+    const Outcome out = s.ok();
+    ASSERT_TRUE(out.message) << c.picker.toStdString() << " " << c.age;
+    EXPECT_EQ(out.message->kind, c.kind);
+    EXPECT_EQ(out.message->text, c.text);
+    EXPECT_EQ(out.message->focus, c.focus);
+    EXPECT_TRUE(out.lines.isEmpty());
+    EXPECT_FALSE(out.closePicker);
+}
+
+const auto E = Message::Kind::Error;
+const auto P = Message::Kind::Prompt;
+const Inputs kAmount = {{"edInsuAmount", "10000"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Taiping, TaipingStops,
+    ::testing::Values(
+        StopCase{"太平无忧(分红型)", 66, kAmount, E, "被保险人的年龄已经超过了购买年龄(65岁)。", ""},
+        StopCase{"附加高中教育年金", 13, kAmount, E, "被保险人的年龄已经超过了购买年龄(12岁)。", ""},
+        StopCase{"附加定期寿险", 17, kAmount, E, "被保险人的年龄已经超过了购买年龄(65岁)或不到购买年龄(18岁)。", ""},
+        StopCase{"附加定期寿险", 66, kAmount, E, "被保险人的年龄已经超过了购买年龄(65岁)或不到购买年龄(18岁)。", ""},
+        StopCase{"附加定期看护收入保障医疗", 66, {{"edNum", "1"}}, E, "被保险人的年龄已经超过了购买年龄(65岁)。", ""},
+        StopCase{"附加意外伤害医疗", 61, {{"edNum", "1"}}, E,
+                 "被保险人的年龄已经超过了购买年龄(60岁)或不到购买年龄(18岁)。", ""},
+        StopCase{"附加意外伤害", 61, kAmount, E, "被保险人的年龄已经超过了购买年龄(60岁)或不到购买年龄(18岁)。", ""},
+        StopCase{"太平意外伤害保险", 66, kAmount, E, "被保险人的年龄已经超过了购买年龄(65岁)或不到购买年龄(18岁)。", ""},
+        StopCase{"太平意外伤害保险", 17, kAmount, E, "被保险人的年龄已经超过了购买年龄(65岁)或不到购买年龄(18岁)。", ""},
+        // Units: empty is asked for with the focus; the maxima are prompts that leave the focus.
+        StopCase{"附加定期看护收入保障医疗", 30, {}, P, "请输入购买份数！", "edNum"},
+        StopCase{"附加定期看护收入保障医疗", 30, {{"edNum", "11"}}, P, "该附险最多可以购买10份。", ""},
+        StopCase{"附加意外伤害医疗", 30, {{"edNum", " "}}, P, "请输入购买份数！", "edNum"},
+        StopCase{"附加意外伤害医疗", 30, {{"edNum", "51"}}, P, "该附险最多可以购买50份。", ""},
+        // Without a key filter a letter reaches the conversion.
+        StopCase{"附加意外伤害医疗", 30, {{"edNum", "3a"}}, E, "“3a”不是有效的整数值。", ""},
+        StopCase{"太平无忧(分红型)", 30, {}, P, "请输入保额！", "edInsuAmount"},
+        // Sample data: fewer than five payments up to an age are not sold.
+        StopCase{"太平无忧(分红型)", 52, {{"cbPayTerm", "至55岁"}, {"edInsuAmount", "10000"}}, P, "52岁不能年交至55岁",
+                 ""}));
+
+using TaipingDialogs = DataTest;
+
+TEST_F(TaipingDialogs, SinglePremiumAndLifelongPaymentClearThePayTerm) {
+    for (const QString& picker : {QString("太平无忧(分红型)"), QString("附加高中教育年金")}) {
+        ProductSession s(Taiping(picker), 10, "男", kTaiping);
+        const int last = s.state("cbPayMethod").items.size() - 1;
+        for (int method = 1; method <= last; ++method) {
+            s.choose("cbPayMethod", method);
+            EXPECT_EQ(s.index("cbPayTerm"), -1) << picker.toStdString();
+            EXPECT_FALSE(s.state("cbPayTerm").enabled);
+            s.choose("cbPayMethod", 0);
+            EXPECT_EQ(s.index("cbPayTerm"), 0);
+            EXPECT_TRUE(s.state("cbPayTerm").enabled);
+        }
+    }
+}
+
+TEST_F(TaipingDialogs, WuyouSingleKeyStillReadsTheSmokerRow) {
+    SetTaipingRate(kWuyou, {100.0, 30, "趸交", "男", "非吸烟"});
+    SetTaipingRate(kWuyou, {150.0, 30, "趸交", "男", "吸烟"});
+    for (const auto& [smoke, fee] : {std::pair<QString, double>{"非吸烟", 1000.0}, {"吸烟", 1500.0}}) {
+        ProductSession s(Taiping("太平无忧(分红型)"), 30, "男", kTaiping);
+        Enter(s, {{"cbPayMethod", "趸交"}, {"cbSmoke", smoke}, {"edInsuAmount", "10000"}});
+        EXPECT_EQ(s.composedKey(), "趸交");
+        const Outcome out = s.ok();
+        ASSERT_EQ(out.lines.size(), 1);
+        EXPECT_EQ(out.lines[0].Fee, fee);
+    }
+}
+
+TEST_F(TaipingDialogs, MissingRateRowClosesSilently) {
+    TEnQuery(kTaiping).ExecuteSQL("delete from Tbfujiadingqi where Age=?", {30});
+    ProductSession s(Taiping("附加定期寿险"), 30, "男", kTaiping);
+    Enter(s, {{"edInsuAmount", "10000"}});
+    const Outcome out = s.ok();
+    EXPECT_FALSE(out.message);
+    EXPECT_TRUE(out.lines.isEmpty());
+    EXPECT_TRUE(out.closePicker);
+}
+
+TEST_F(TaipingDialogs, UnitsOfTheCareRiderAreDigitsOnlyAndEnterRunsOk) {
+    const ProductDecl& kanhu = Taiping("附加定期看护收入保障医疗");
+    EXPECT_TRUE(kanhu.control("edNum")->enterRunsOk);
+    ProductSession s(kanhu, 30, "男", kTaiping);
+    s.type("edNum", "1a2");
+    EXPECT_EQ(s.text("edNum"), "12");
+    // The accident medical rider's two characters take anything.
+    ProductSession m(Taiping("附加意外伤害医疗"), 30, "男", kTaiping);
+    m.type("edNum", "a12");
+    EXPECT_EQ(m.text("edNum"), "a1");
+}
+
+}  // namespace
