@@ -76,6 +76,13 @@ TEST_P(TaipingTables, KeyPremiumRecordAndBenefit) {
 const QString kWuyou = "update Tbtaipingwuyou set Fee=? where Age=? and PayMethod=? and Sex=? and Smoke=?";
 const QString kDingqi = "update Tbfujiadingqi set Fee=? where Age=? and PayMethod=? and Sex=? and Smoke=?";
 const QString kKanhu = "update Tbfujiadingqikanhu set Fee=? where Age=? and PayMethod=? and Sex=?";
+const QString kFengdeng = "update Tbtaipingfengdeng set Fee=? where Age=? and PayMethod=? and Sex=? and Smoke=?";
+const QString kYisheng = "update Tbtaipingyisheng set Fee=? where Age=? and PayMethod=? and Sex=? and Smoke=?";
+const QString kJinxiu = "update Tbshaoerjinxiu set Fee=? where Age=? and PayMethod=? and Sex=?";
+const QString kYishi = "update Tbtaipingyishi set Fee=? where Age=? and PayMethod=? and Sex=?";
+const QString kChuzhong = "update Tbfujiachuzhong set Fee=? where Age=? and PayMethod=? and Sex=?";
+const QString kDaxue = "update Tbfujiadaxue set Fee=? where Age=? and PayMethod=? and Sex=?";
+const QString kJiankang = "update Tbfujiajiankang set Fee=? where Age=? and Grade=? and Sex=?";
 
 TInsuRec withFee(TInsuRec r, double fee) {
     r.Fee = fee;
@@ -106,7 +113,50 @@ INSTANTIATE_TEST_SUITE_P(
                   {30, "年交至60岁", "男"},
                   withFee(line("附加定期看护", "4份", "一年", "至60岁", "年交",
                                items({"住院津贴保险金：(实际住院天数-3)×80 元"})),
-                          123.45 * 4)}));
+                          123.45 * 4)},
+        TableCase{"太平丰登(分红型)", 30, "男", {{"cbPayTerm", "15年"}, {"edInsuAmount", "20000"}}, kFengdeng,
+                  {30, "15年年交", "男", "非吸烟"},
+                  withFee(line("太平丰登(分红型)", "20000", "保至45岁", "15年", "年交",
+                               items({"满期保险金20000元(45岁时)", "身故保险金20000元", kDividend})),
+                          123.45 * 20000 / 1000)},
+        TableCase{"太平一生(分红型)", 50, "女", {{"cbPayTerm", "至60岁"}, {"cbSmoke", "吸烟"}, {"edInsuAmount", "30000"}},
+                  kYisheng, {50, "年交至60岁", "女", "吸烟"},
+                  withFee(line("太平一生(分红型)", "30000", "保至100岁", "至60岁", "年交",
+                               items({"身故保险金30000元", "祝寿金30000元(100岁时)", kDividend})),
+                          123.45 * 30000 / 1000)},
+        TableCase{"太平锦绣前程少儿两全(分红型)", 5, "女", {{"edInsuAmount", "10001"}}, kJinxiu, {5, "年交至17岁", "女"},
+                  withFee(line("太平锦绣前程少儿两全(分红型)", "10001", "保至28岁", "至17岁", "年交",
+                               items({"大学教育金2000元/年(18岁至21岁)", "满期保险金10001元(28岁时)",
+                                      "身故保险金10001元", kDividend})),
+                          123.45 * 10001 / 1000)},
+        // Premiums for life key as themselves and leave the pay term empty.
+        TableCase{"太平一世终身寿险", 45, "男", {{"cbPayMethod", "终身交费"}, {"edInsuAmount", "100000"}}, kYishi,
+                  {45, "终身交费", "男"},
+                  withFee(line("太平一世终身寿险", "100000", "保至105岁", "", "终身交费",
+                               items({"身故或高度残疾保险金100000元"})),
+                          123.45 * 100000 / 1000)},
+        TableCase{"太平一世终身寿险", 45, "男", {{"cbPayTerm", "20年"}, {"edInsuAmount", "100000"}}, kYishi,
+                  {45, "20年年交", "男"},
+                  withFee(line("太平一世终身寿险", "100000", "保至105岁", "20年", "年交",
+                               items({"身故或高度残疾保险金100000元"})),
+                          123.45 * 100000 / 1000)},
+        TableCase{"附加初中教育年金", 9, "男", {{"cbPayMethod", "趸交"}, {"edInsuAmount", "5000"}}, kChuzhong,
+                  {9, "趸交", "男"},
+                  withFee(line("附加初中教育年金(分红型)", "5000", "保至14岁", "", "趸交",
+                               items({"初中教育年金：12岁时、13岁时、14岁时各5000元",
+                                      "在有效期内身故返还所交保险费和每年2.5%的利息", kDividend})),
+                          123.45 * 5000 / 1000)},
+        TableCase{"附加大学教育年金", 15, "女", {{"edInsuAmount", "8000"}}, kDaxue, {15, "年交至17岁", "女"},
+                  withFee(line("附加大学教育年金(分红型)", "8000", "保至21岁", "至17岁", "年交",
+                               items({"大学教育年金：18岁至21岁每年8000元",
+                                      "在有效期内身故返还所交保险费和每年2.5%的利息", kDividend})),
+                          123.45 * 8000 / 1000)},
+        // A plan: the rate is the year's premium.
+        TableCase{"附加健康保险", 40, "女", {{"cbBase", "计划3"}}, kJiankang, {40, "计划3", "女"},
+                  withFee(line("附加健康保险", "30000", "一年", "一年", "年交",
+                               items({"住院医疗保险金：每年最高30000元(按合理住院医疗费用的80%给付)",
+                                      "住院津贴：每天30元(每次住院最多90天)"})),
+                          123.45)}));
 
 // Products priced by the dialog's own constants.
 struct ConstantCase {
@@ -172,7 +222,11 @@ INSTANTIATE_TEST_SUITE_P(
         ConstantCase{"附加意外伤害医疗", 30, {{"edNum", "0"}},
                      withFee(line("附加意外伤害医疗保险", "0", "一年", "一年", "年交",
                                   items({"住院津贴保险金：实际住院天数×0 元", "住院医疗费用保险金：医疗总费用×90％"})),
-                             0)}));
+                             0)},
+        ConstantCase{"附加意外伤害医疗费补偿医疗保险", 40, {{"edInsuAmount", "20000"}, {"cbWorkType", "第二级"}},
+                     withFee(line("附加意外伤害医疗费补偿医疗保险", "20000", "一年", "一年", "年交",
+                                  items({"意外伤害医疗费用保险金：每次事故最高20000元(扣除100元后按80%给付)"})),
+                             20000.0 / 1000 * 5)}));
 
 // Every stop before a line is added: limits, empty and excess quantities, refusals.
 struct StopCase {
@@ -226,12 +280,14 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"太平无忧(分红型)", 30, {}, P, "请输入保额！", "edInsuAmount"},
         // Sample data: fewer than five payments up to an age are not sold.
         StopCase{"太平无忧(分红型)", 52, {{"cbPayTerm", "至55岁"}, {"edInsuAmount", "10000"}}, P, "52岁不能年交至55岁",
+                 ""},
+        StopCase{"太平丰登(分红型)", 58, {{"cbPayTerm", "至55岁"}, {"edInsuAmount", "10000"}}, P, "58岁不能年交至55岁",
                  ""}));
 
 using TaipingDialogs = DataTest;
 
 TEST_F(TaipingDialogs, SinglePremiumAndLifelongPaymentClearThePayTerm) {
-    for (const QString& picker : {QString("太平无忧(分红型)"), QString("附加高中教育年金")}) {
+    for (const QString& picker : {QString("太平无忧(分红型)"), QString("太平一世终身寿险"), QString("附加高中教育年金")}) {
         ProductSession s(Taiping(picker), 10, "男", kTaiping);
         const int last = s.state("cbPayMethod").items.size() - 1;
         for (int method = 1; method <= last; ++method) {
@@ -242,6 +298,19 @@ TEST_F(TaipingDialogs, SinglePremiumAndLifelongPaymentClearThePayTerm) {
             EXPECT_EQ(s.index("cbPayTerm"), 0);
             EXPECT_TRUE(s.state("cbPayTerm").enabled);
         }
+    }
+}
+
+TEST_F(TaipingDialogs, FengdengInsuranceTermFollowsAgeAndPayTerm) {
+    ProductSession s(Taiping("太平丰登(分红型)"), 30, "男", kTaiping);
+    EXPECT_EQ(s.state("cbInsuTerm").items, QStringList{"保至40岁"});
+    EXPECT_EQ(s.text("cbInsuTerm"), "保至40岁");
+    const std::pair<QString, QString> cases[] = {
+        {"15年", "保至45岁"}, {"20年", "保至50岁"}, {"至55岁", "保至55岁"}, {"至60岁", "保至60岁"}, {"10年", "保至40岁"}};
+    for (const auto& [payTerm, insuTerm] : cases) {
+        Enter(s, {{"cbPayTerm", payTerm}});
+        EXPECT_EQ(s.state("cbInsuTerm").items, QStringList{insuTerm});
+        EXPECT_EQ(s.text("cbInsuTerm"), insuTerm);
     }
 }
 

@@ -49,6 +49,18 @@ double wuyou(const RateKey& k) {
     return smoker(k, payRate(k, c, 5));
 }
 
+// 太平一生(分红型), per 1000: the sum on death or at 100.
+double yisheng(const RateKey& k) { return smoker(k, payRate(k, toAge(k.age, 100, 1000, 1000), 5)); }
+
+// 太平丰登(分红型), per 1000: endowment to the end the pay term sets (so many years from today,
+// or to 55 or 60).
+double fengdeng(const RateKey& k) {
+    const PayKey pay = ParsePayKey(k.key);
+    const int end = pay.toAge > 0 ? pay.toAge : k.age + pay.years;
+    if (end - k.age < 5) return 0.0;
+    return smoker(k, GrossPremium(k.age, sexOf(k), toAge(k.age, end, 1000, 1000), end - k.age));
+}
+
 // 附加定期寿险, per 1000: term life while the premiums run, not beyond 75.
 double dingqi(const RateKey& k) {
     const PayKey pay = ParsePayKey(k.key);
@@ -71,14 +83,60 @@ double dingqikanhu(const RateKey& k) {
     return claims / annuity / (1.0 - RegularLoading);
 }
 
+// 太平锦绣前程少儿两全(分红型), per 1000: 20 % of the sum each year from 18 to 21, the sum at 28
+// or on death.
+double shaoerjinxiu(const RateKey& k) {
+    const int age = k.age;
+    Cover c = toAge(age, 28, 1000, 1000);
+    c.onSurvival = [age, years = c.years](int t) {
+        const int x = age + t;
+        return (t == years ? 1000.0 : 0.0) + (x >= 18 && x <= 21 ? 200.0 : 0.0);
+    };
+    return payRate(k, c, 3);
+}
+
+// 太平一世终身寿险, per 1000: the sum on death or total disability; payments for years must end
+// by 75; premiums for life run to the table's end.
+double yishi(const RateKey& k) {
+    Cover c = toAge(k.age, TableEndAge, 1000, 0);
+    c.disabilityEndsCover = true;
+    if (k.key == QStringLiteral("终身交费")) return GrossPremium(k.age, sexOf(k), c, c.years);
+    const PayKey pay = ParsePayKey(k.key);
+    if (!pay.single && pay.toAge == 0 && k.age + pay.years > 75) return 0.0;
+    return payRate(k, c, 5);
+}
+
+// The school annuities, per 1000: the sum each year from `from` to `to`, the premiums paid back
+// on death.
+double schoolAnnuity(const RateKey& k, int from, int to) {
+    const int age = k.age;
+    Cover c = toAge(age, to, 0, 0);
+    c.onSurvival = [age, from, to](int t) { return age + t >= from && age + t <= to ? 1000.0 : 0.0; };
+    c.returnsPremiums = 1.0;
+    return payRate(k, c, 2);
+}
+double chuzhong(const RateKey& k) { return schoolAnnuity(k, 12, 14); }
+double daxue(const RateKey& k) { return schoolAnnuity(k, 18, 21); }
+
+// 附加健康保险, yuan a year per plan ("计划3"): 80 % of the costs, 30 % of the limit (10000 a
+// plan) per stay on average, and 10 yuan a plan a day for ten days. Plan 5 is not sold above 55.
+double jiankang(const RateKey& k) {
+    const int plan = LeadingNumber(k.key);
+    if (plan == 5 && k.age > 55) return 0.0;
+    const double perStay = 0.8 * 0.3 * 10000 * plan + 10 * plan * 10;
+    return HospitalStay(k.age, sexOf(k)) * perStay * v(1) / (1.0 - RegularLoading);
+}
+
 }  // namespace
 
 std::vector<RateFiller> TaipingRateFillers() {
     const QString db = QStringLiteral("taiping");
     return {
-        {db, "Tbtaipingwuyou", wuyou},
-        {db, "Tbfujiadingqi", dingqi},
-        {db, "Tbfujiadingqikanhu", dingqikanhu},
+        {db, "Tbtaipingwuyou", wuyou},        {db, "Tbtaipingyisheng", yisheng},
+        {db, "Tbtaipingfengdeng", fengdeng},  {db, "Tbfujiadingqi", dingqi},
+        {db, "Tbfujiadingqikanhu", dingqikanhu}, {db, "Tbshaoerjinxiu", shaoerjinxiu},
+        {db, "Tbtaipingyishi", yishi},        {db, "Tbfujiachuzhong", chuzhong},
+        {db, "Tbfujiadaxue", daxue},          {db, "Tbfujiajiankang", jiankang},
     };
 }
 
