@@ -1,5 +1,6 @@
 // The Taiping catalogue through the product pattern: keys (with the smoker column), premiums,
 // records, benefit texts, limits, units, the two sheets of 无事意外 and the pension of 寿比南山.
+#include "products/taiping/shoubinanshan.h"
 #include "products_test_support.h"
 #include "support/test_data.h"
 
@@ -347,6 +348,142 @@ TEST_F(TaipingDialogs, UnitsOfTheCareRiderAreDigitsOnlyAndEnterRunsOk) {
     ProductSession m(Taiping("附加意外伤害医疗"), 30, "男", kTaiping);
     m.type("edNum", "a12");
     EXPECT_EQ(m.text("edNum"), "a1");
+}
+
+// 寿比南山: the pension, its sentence and the line.
+class ShoubinanshanDialog : public DataTest {
+protected:
+    ProductSession session(int age = 30) {
+        return ProductSession(Taiping("寿比南山附加养老保险(分红型)"), age, "男", kTaiping);
+    }
+};
+const QString kYanglao = "update Tbfujiayanglao set Fee=? where Age=? and InsuTerm=? and PayMethod=? and Sex=?";
+
+TEST_F(ShoubinanshanDialog, PensionLabelForEachWayOfPayout) {
+    struct Case {
+        QString getMethod, getTerm, label;
+    } const cases[] = {
+        {"年领", "10年", "--> 5575.00元"},  // 50 × 111.5
+        {"月领", "25年", "--> 223.00元"},   // 50 × 4.46
+        {"年领", "5年", "--> 10500.00元"},
+        {"趸领", "", "--> 50000.00元"},
+    };
+    for (const Case& c : cases) {
+        ProductSession s = session();
+        EXPECT_EQ(s.text("MonLab"), "");
+        Enter(s, {{"edInsuAmount", "50000"}, {"cbGetMethod", c.getMethod}});
+        if (!c.getTerm.isEmpty()) Enter(s, {{"cbGetTerm", c.getTerm}});
+        const Outcome out = s.click("MonLab1");
+        EXPECT_FALSE(out.message);
+        EXPECT_TRUE(out.lines.isEmpty());
+        EXPECT_FALSE(out.closePicker);
+        EXPECT_EQ(s.text("MonLab"), c.label);
+    }
+    // Empty: asked for, both by the label and by OK.
+    ProductSession e = session();
+    for (const QString& control : {QString("MonLab1"), QString("btnOk")}) {
+        const Outcome out = e.click(control);
+        ASSERT_TRUE(out.message);
+        EXPECT_EQ(out.message->kind, Message::Kind::Prompt);
+        EXPECT_EQ(out.message->text, "请输入保额！");
+        EXPECT_EQ(out.message->focus, "edInsuAmount");
+    }
+}
+
+TEST_F(ShoubinanshanDialog, OkAddsTheLineWithThePensionSentence) {
+    SetTaipingRate(kYanglao, {120.0, 30, "保至60岁", "年交至60岁", "男"});
+    struct Case {
+        QString getMethod, getTerm, sentence;
+    } const cases[] = {
+        {"年领", "10年", "5575.00元/年，从60岁领至69岁，共领取55750.00元"},
+        {"月领", "25年", "223.00元/月，从60岁领至84岁，共领取66900.00元"},
+        {"趸领", "", "50000.00元，60岁时一次性领取"},
+    };
+    for (const Case& c : cases) {
+        ProductSession s = session();
+        Enter(s, {{"edInsuAmount", "50000"}, {"cbInsuTerm", "保至60岁"}, {"cbGetMethod", c.getMethod}});
+        if (!c.getTerm.isEmpty()) Enter(s, {{"cbGetTerm", c.getTerm}});
+        TInsuRec expected = line("寿比南山附加养老两全保险(分红型)", "50000", "保至60岁", "至60岁", "年交",
+                                 items({"满期养老金" + c.sentence, "保险期内身故返还所交保险费及每年2.5%利息", kDividend}));
+        expected.Fee = 6000;
+        ExpectLine(s, expected);
+    }
+    EXPECT_EQ(Shoubinanshan::PensionSentence(75, 0, 25, 100), "100.00元/年，从75岁领至99岁，共领取2500.00元");
+    EXPECT_EQ(Shoubinanshan::PensionSentence(45, 1, 5, 1), "1.00元/月，从45岁领至49岁，共领取60.00元");
+
+    // 趸交: an empty pay term, the key 趸交.
+    SetTaipingRate(kYanglao, {700.0, 30, "保至45岁", "趸交", "男"});
+    ProductSession t = session();
+    Enter(t, {{"edInsuAmount", "10000"}, {"cbPayMethod", "趸交"}});
+    TInsuRec single = line("寿比南山附加养老两全保险(分红型)", "10000", "保至45岁", "", "趸交",
+                           items({"满期养老金2100.00元/年，从45岁领至49岁，共领取10500.00元",
+                                  "保险期内身故返还所交保险费及每年2.5%利息", kDividend}));
+    single.Fee = 7000;
+    ExpectLine(t, single);
+}
+
+TEST_F(ShoubinanshanDialog, EntryAgeByEndAge) {
+    const QStringList terms = {"保至45岁", "保至50岁", "保至55岁", "保至60岁", "保至65岁", "保至70岁", "保至75岁"};
+    for (int i = 0; i < terms.size(); ++i) {
+        const int highest = 35 + 5 * i;
+        ProductSession over = session(highest + 1);
+        Enter(over, {{"cbInsuTerm", terms[i]}, {"edInsuAmount", "10000"}});
+        const Outcome refused = over.ok();
+        ASSERT_TRUE(refused.message);
+        EXPECT_EQ(refused.message->kind, Message::Kind::Error);
+        EXPECT_EQ(refused.message->text,
+                  QString("被保险人的年龄在%1情况下超过了购买年龄(%2岁)。").arg(terms[i]).arg(highest));
+        ProductSession at = session(highest);
+        Enter(at, {{"cbInsuTerm", terms[i]}, {"edInsuAmount", "10000"}});
+        const Outcome ok = at.ok();
+        EXPECT_FALSE(ok.message) << terms[i].toStdString();
+        EXPECT_EQ(ok.lines.size(), 1);
+    }
+}
+
+TEST_F(ShoubinanshanDialog, PayTermFollowsTheInsuranceTermAndIsNeverChosen) {
+    ProductSession s = session();
+    EXPECT_FALSE(s.state("cbPayTerm").enabled);
+    EXPECT_EQ(s.text("cbPayTerm"), "至45岁");
+    Enter(s, {{"cbInsuTerm", "保至60岁"}});
+    EXPECT_EQ(s.text("cbPayTerm"), "至60岁");
+    Enter(s, {{"cbPayMethod", "趸交"}});
+    EXPECT_EQ(s.index("cbPayTerm"), -1);
+    Enter(s, {{"cbInsuTerm", "保至70岁"}});
+    EXPECT_EQ(s.index("cbPayTerm"), -1);
+    Enter(s, {{"cbPayMethod", "年交"}});
+    EXPECT_EQ(s.text("cbPayTerm"), "至70岁");
+    EXPECT_FALSE(s.state("cbPayTerm").enabled);
+
+    Enter(s, {{"cbGetMethod", "趸领"}});
+    EXPECT_EQ(s.index("cbGetTerm"), -1);
+    EXPECT_FALSE(s.state("cbGetTerm").enabled);
+    Enter(s, {{"cbGetMethod", "月领"}});
+    EXPECT_EQ(s.text("cbGetTerm"), "5年");
+    EXPECT_TRUE(s.state("cbGetTerm").enabled);
+}
+
+TEST_F(ShoubinanshanDialog, ZeroRateRefusesAndMissingRowClosesWithoutALine) {
+    // Sample data: not sold to children under 16. The label works without the rate.
+    ProductSession s = session(10);
+    Enter(s, {{"edInsuAmount", "10000"}});
+    Outcome out = s.click("MonLab1");
+    EXPECT_FALSE(out.message);
+    EXPECT_EQ(s.text("MonLab"), "--> 2100.00元");
+    out = s.ok();
+    ASSERT_TRUE(out.message);
+    EXPECT_EQ(out.message->kind, Message::Kind::Prompt);
+    EXPECT_EQ(out.message->text, "在保至45岁情况下：10岁不能年交至45岁");
+    EXPECT_TRUE(out.lines.isEmpty());
+    EXPECT_FALSE(out.closePicker);
+
+    TEnQuery(kTaiping).ExecuteSQL("delete from Tbfujiayanglao where Age=?", {30});
+    ProductSession m = session();
+    Enter(m, {{"edInsuAmount", "10000"}});
+    out = m.ok();
+    EXPECT_FALSE(out.message);
+    EXPECT_TRUE(out.lines.isEmpty());
+    EXPECT_TRUE(out.closePicker);
 }
 
 }  // namespace

@@ -83,6 +83,17 @@ double dingqikanhu(const RateKey& k) {
     return claims / annuity / (1.0 - RegularLoading);
 }
 
+// 寿比南山附加养老两全保险(分红型), per 1000: the sum at the end age (the pension's value),
+// the premiums paid back on death. Not sold to children under 16.
+double yanglao(const RateKey& k) {
+    if (k.age < 16) return 0.0;
+    const int end = LeadingNumber(k.value(QStringLiteral("InsuTerm")).toString());
+    Cover c = toAge(k.age, end, 0, 1000);
+    c.returnsPremiums = 1.0;
+    const PayKey pay = ParsePayKey(k.key);
+    return GrossPremium(k.age, sexOf(k), c, pay.single ? 1 : end - k.age);
+}
+
 // 太平锦绣前程少儿两全(分红型), per 1000: 20 % of the sum each year from 18 to 21, the sum at 28
 // or on death.
 double shaoerjinxiu(const RateKey& k) {
@@ -134,9 +145,10 @@ std::vector<RateFiller> TaipingRateFillers() {
     return {
         {db, "Tbtaipingwuyou", wuyou},        {db, "Tbtaipingyisheng", yisheng},
         {db, "Tbtaipingfengdeng", fengdeng},  {db, "Tbfujiadingqi", dingqi},
-        {db, "Tbfujiadingqikanhu", dingqikanhu}, {db, "Tbshaoerjinxiu", shaoerjinxiu},
-        {db, "Tbtaipingyishi", yishi},        {db, "Tbfujiachuzhong", chuzhong},
-        {db, "Tbfujiadaxue", daxue},          {db, "Tbfujiajiankang", jiankang},
+        {db, "Tbfujiadingqikanhu", dingqikanhu}, {db, "Tbfujiayanglao", yanglao},
+        {db, "Tbshaoerjinxiu", shaoerjinxiu}, {db, "Tbtaipingyishi", yishi},
+        {db, "Tbfujiachuzhong", chuzhong},    {db, "Tbfujiadaxue", daxue},
+        {db, "Tbfujiajiankang", jiankang},
     };
 }
 

@@ -2,6 +2,7 @@
 #include "products/catalogue.h"
 #include "products/kit.h"
 #include "products/product_session.h"
+#include "products/taiping/shoubinanshan.h"
 
 namespace Products {
 
@@ -288,6 +289,7 @@ QVector<ProductDecl> build() {
         dingqi(),
         dingqikanhu(),
         jiankang(),
+        Shoubinanshan::Declaration(),
         schoolAnnuity("TfujiachuzhongFm", "附加初中教育年金", "至11岁", "保至14岁", 9,
                       "初中教育年金：12岁时、13岁时、14岁时各%d元"),
         gaozhong(),
@@ -307,7 +309,6 @@ const QVector<ProductDecl>& TaipingCatalogue() {
 const QStringList& TaipingNotInThisVersion() {
     static const QStringList names = {
         QStringLiteral("太平无事意外伤害保险"),
-        QStringLiteral("寿比南山附加养老保险(分红型)"),
     };
     return names;
 }
