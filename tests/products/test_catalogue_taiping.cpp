@@ -1,6 +1,7 @@
 // The Taiping catalogue through the product pattern: keys (with the smoker column), premiums,
 // records, benefit texts, limits, units, the two sheets of 无事意外 and the pension of 寿比南山.
 #include "products/taiping/shoubinanshan.h"
+#include "products/taiping/wushiyiwai.h"
 #include "products_test_support.h"
 #include "support/test_data.h"
 
@@ -271,6 +272,8 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"附加意外伤害", 61, kAmount, E, "被保险人的年龄已经超过了购买年龄(60岁)或不到购买年龄(18岁)。", ""},
         StopCase{"太平意外伤害保险", 66, kAmount, E, "被保险人的年龄已经超过了购买年龄(65岁)或不到购买年龄(18岁)。", ""},
         StopCase{"太平意外伤害保险", 17, kAmount, E, "被保险人的年龄已经超过了购买年龄(65岁)或不到购买年龄(18岁)。", ""},
+        StopCase{"太平无事意外伤害保险", 61, kAmount, E,
+                 "被保险人的年龄已经超过了购买年龄(60岁)或不到购买年龄(18岁)。", ""},
         // Units: empty is asked for with the focus; the maxima are prompts that leave the focus.
         StopCase{"附加定期看护收入保障医疗", 30, {}, P, "请输入购买份数！", "edNum"},
         StopCase{"附加定期看护收入保障医疗", 30, {{"edNum", "11"}}, P, "该附险最多可以购买10份。", ""},
@@ -348,6 +351,101 @@ TEST_F(TaipingDialogs, UnitsOfTheCareRiderAreDigitsOnlyAndEnterRunsOk) {
     ProductSession m(Taiping("附加意外伤害医疗"), 30, "男", kTaiping);
     m.type("edNum", "a12");
     EXPECT_EQ(m.text("edNum"), "a1");
+}
+
+// 无事意外伤害保险: two sheets, one line.
+class WushiDialog : public DataTest {
+protected:
+    ProductSession session(int age = 30) { return ProductSession(Taiping("太平无事意外伤害保险"), age, "男", kTaiping); }
+};
+
+TEST_F(WushiDialog, InsuredAndFamilyOnOneLine) {
+    struct Case {
+        Inputs inputs;
+        double fee;
+        QString familyAfter;
+    } const cases[] = {
+        // 趸交 15年 class 2 for the insured, 年交 class 1 for the family: 100 × 36 + 50 × 2.
+        {{{"edInsuAmount", "100000"}, {"cbPayMethod", "趸交"}, {"cbPayTerm", "15年"}, {"cbWorkType", "第二类"},
+          {"edInsuAmount1", "50000"}},
+         3700, "50000"},
+        // An empty family amount becomes 0 and costs nothing.
+        {{{"edInsuAmount", "100000"}}, 100000.0 / 1000 * 2.2, "0"},
+        {{{"edInsuAmount", "100000"}, {"edInsuAmount1", "  "}}, 100000.0 / 1000 * 2.2, "0"},
+        {{{"edInsuAmount", "100000"}, {"cbWorkType", "第六类"}, {"edInsuAmount1", "20000"}, {"cbPayMethod1", "趸交"},
+          {"cbPayTerm1", "15年"}, {"cbWorkType1", "第五类"}},
+         100 * 11.2 + 20 * 94.5, "20000"},
+        {{{"edInsuAmount", "10000"}, {"cbPayMethod", "趸交"}, {"edInsuAmount1", "10000"}, {"cbPayMethod1", "趸交"},
+          {"cbWorkType1", "第三类"}},
+         10 * 20 + 10 * 36, "10000"},
+    };
+    for (const Case& c : cases) {
+        ProductSession s = session();
+        Enter(s, c.inputs);
+        const Outcome out = s.ok();
+        ASSERT_FALSE(out.message) << out.message->text.toStdString();
+        ASSERT_EQ(out.lines.size(), 1);
+        EXPECT_EQ(out.lines[0].Fee, c.fee);
+        EXPECT_EQ(s.text("edInsuAmount1"), c.familyAfter);
+    }
+
+    ProductSession s = session();
+    Enter(s, {{"edInsuAmount", "12345"}, {"cbPayMethod", "趸交"}, {"cbPayTerm", "15年"}, {"edInsuAmount1", "1000"}});
+    TInsuRec expected = line("无事意外伤害保险", "12345", "一年", "15年", "趸交",
+                             items({"残疾保险金1234—12345元", "身故保险金12345元", "残疾保障特别给付金1234元/年，共给付10年"}));
+    expected.Fee = 12345.0 / 1000 * 28 + 1000.0 / 1000 * 2;
+    ExpectLine(s, expected);
+}
+
+TEST_F(WushiDialog, PayMethodSelectsTheFirstTermOfItsSheetAndLeavesItOpen) {
+    ProductSession s = session();
+    for (const QString& suffix : {QString(), QString("1")}) {
+        s.choose("cbPayTerm" + suffix, 1);
+        s.choose("cbPayMethod" + suffix, 1);
+        EXPECT_EQ(s.index("cbPayTerm" + suffix), 0);
+        EXPECT_TRUE(s.state("cbPayTerm" + suffix).enabled);
+        s.choose("cbPayTerm" + suffix, 1);
+        s.choose("cbPayMethod" + suffix, 0);
+        EXPECT_EQ(s.index("cbPayTerm" + suffix), 0);
+    }
+    // The other sheet is left alone.
+    s.choose("cbPayTerm1", 1);
+    s.choose("cbPayMethod", 1);
+    EXPECT_EQ(s.index("cbPayTerm1"), 1);
+}
+
+TEST_F(WushiDialog, EmptyInsuredAmountBringsTheFirstSheetToTheFront) {
+    ProductSession s = session();
+    EXPECT_EQ(s.activeSheet(), "Tab95Sheet1");
+    EXPECT_EQ(s.sheetOf("edInsuAmount1"), "Tab95Sheet2");
+    EXPECT_EQ(s.sheetOf("edInsuAmount"), "Tab95Sheet1");
+    s.activateSheet("Tab95Sheet2");
+    Enter(s, {{"edInsuAmount1", "50000"}});
+    const Outcome out = s.ok();
+    ASSERT_TRUE(out.message);
+    EXPECT_EQ(out.message->text, "请输入保额！");
+    EXPECT_EQ(out.message->focus, "edInsuAmount");
+    EXPECT_EQ(s.activeSheet(), "Tab95Sheet1");
+    EXPECT_TRUE(out.lines.isEmpty());
+
+    // Neither amount has a key filter: letters reach the conversion.
+    ProductSession t = session();
+    Enter(t, {{"edInsuAmount", "10000"}, {"edInsuAmount1", "5千"}});
+    const Outcome bad = t.ok();
+    ASSERT_TRUE(bad.message);
+    EXPECT_EQ(bad.message->kind, Message::Kind::Error);
+    EXPECT_EQ(bad.message->text, ConversionError("5千"));
+    EXPECT_TRUE(bad.lines.isEmpty());
+}
+
+TEST(WushiRates, TablesByPayMethodTermAndClass) {
+    EXPECT_EQ(Wushiyiwai::InsuredRate(0, 1, 0), 2.2);
+    EXPECT_EQ(Wushiyiwai::InsuredRate(1, 0, 5), 100);
+    EXPECT_EQ(Wushiyiwai::InsuredRate(1, 1, 5), 140);
+    EXPECT_EQ(Wushiyiwai::FamilyRate(0, 0, 5), 10);
+    EXPECT_EQ(Wushiyiwai::FamilyRate(1, 0, 4), 67.5);
+    EXPECT_EQ(Wushiyiwai::FamilyRate(1, 1, 2), 51);
+    EXPECT_EQ(Wushiyiwai::FamilyRate(1, -1, 2), 0);
 }
 
 // 寿比南山: the pension, its sentence and the line.

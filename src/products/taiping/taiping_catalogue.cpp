@@ -3,6 +3,7 @@
 #include "products/kit.h"
 #include "products/product_session.h"
 #include "products/taiping/shoubinanshan.h"
+#include "products/taiping/wushiyiwai.h"
 
 namespace Products {
 
@@ -282,6 +283,7 @@ QVector<ProductDecl> build() {
         yisheng(),
         shaoerjinxiu(),
         accident("TtaipingyiwaishanghaiFm", "太平意外伤害保险", "意外伤害保险", 65, {2, 2.5, 4, 5, 7.5, 10}),
+        Wushiyiwai::Declaration(),
         yishi(),
         accident("TfujiayiwaishanghaiFm", "附加意外伤害", "附加意外伤害保险", 60, {1.8, 2.2, 3.6, 4.4, 6.6, 8.8}),
         yiwaishanghaiyiliao(),
@@ -307,9 +309,7 @@ const QVector<ProductDecl>& TaipingCatalogue() {
 
 // Picker names whose dialogs this version does not have yet: the picker shows a note for them.
 const QStringList& TaipingNotInThisVersion() {
-    static const QStringList names = {
-        QStringLiteral("太平无事意外伤害保险"),
-    };
+    static const QStringList names = {};
     return names;
 }
 
