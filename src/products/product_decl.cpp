@@ -65,6 +65,14 @@ ControlDecl Result(const QString& name) {
     return c;
 }
 
+ControlDecl Sheet(const QString& name, const QString& caption) {
+    ControlDecl c;
+    c.name = name;
+    c.kind = ControlKind::Sheet;
+    c.label = caption;
+    return c;
+}
+
 Message PromptMessage(const QString& text, const QString& focus) {
     return Message{Message::Kind::Prompt, text, focus};
 }

@@ -24,6 +24,7 @@ enum class ControlKind {
     Note,    // fixed text
     Link,    // clickable label (runs the declaration's onClick)
     Result,  // label whose text the dialog sets
+    Sheet,   // starts a tab sheet: the controls after it, up to the next sheet, are on it
 };
 
 struct ControlDecl {
@@ -50,6 +51,8 @@ ControlDecl CheckBox(const QString& name, const QString& caption, bool checked);
 ControlDecl Note(const QString& name, const QString& text);
 ControlDecl Link(const QString& name, const QString& text, const QString& hint);
 ControlDecl Result(const QString& name);
+// A tab sheet named `name` with the caption `caption` on its tab.
+ControlDecl Sheet(const QString& name, const QString& caption);
 
 struct Message {
     enum class Kind { Prompt, Error } kind = Kind::Prompt;
@@ -154,6 +157,9 @@ struct PayoutLink {
     QString link;    // MonLab1
     QString result;  // MonLab
     std::function<std::optional<Message>(ProductSession&, Quote&)> compute;
+    // The link looks the rate up first (a zero rate refuses); false: the payout needs the
+    // inputs only, and only OK reads the rate.
+    bool rateFirst = true;
 
     bool isSet() const { return static_cast<bool>(compute); }
 };

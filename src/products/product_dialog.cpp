@@ -14,6 +14,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabWidget>
+
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace Products {
@@ -138,6 +141,28 @@ void ProductDialog::build() {
             }
             break;
         }
+        case ControlKind::Sheet: {
+            // The first sheet brings the tab control; each sheet's controls go on its own grid.
+            if (!sheets_) {
+                sheets_ = new QTabWidget(this);
+                outer->addWidget(sheets_);
+                connect(sheets_, &QTabWidget::currentChanged, this, [this](int index) {
+                    if (index >= 0 && index < sheetNames_.size()) session_.activateSheet(sheetNames_[index]);
+                });
+            }
+            auto* page = new QWidget;
+            page->setObjectName(c.name);
+            grid = new QGridLayout(page);
+            grid->setContentsMargins(3, 4, 3, 4);
+            grid->setHorizontalSpacing(4);
+            grid->setVerticalSpacing(4);
+            grid->setColumnStretch(1, 1);
+            grid->setRowStretch(64, 1);
+            row = 0;
+            sheetNames_ << c.name;
+            sheets_->addTab(page, c.label);
+            break;
+        }
         case ControlKind::Result: {
             auto* result = new QLabel(this);
             result->setObjectName(c.name);
@@ -191,6 +216,10 @@ void ProductDialog::sync() {
         }
         w->setEnabled(s.enabled);
         w->setVisible(s.visible);
+    }
+    if (sheets_) {
+        QSignalBlocker block(sheets_);
+        sheets_->setCurrentIndex(std::max(0, static_cast<int>(sheetNames_.indexOf(session_.activeSheet()))));
     }
 }
 

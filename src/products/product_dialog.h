@@ -9,6 +9,7 @@
 
 class QLabel;
 class QPushButton;
+class QTabWidget;
 
 namespace Products {
 
@@ -48,6 +49,8 @@ private:
     ProductSession session_;
     Basket* basket_;
     QHash<QString, QWidget*> widgets_;
+    QTabWidget* sheets_ = nullptr;  // the tab control, when the declaration has sheets
+    QStringList sheetNames_;        // its pages in order
     QPushButton* btnOk = nullptr;
     QPushButton* btnClose = nullptr;
 };

@@ -31,6 +31,7 @@ ProductSession::ProductSession(const ProductDecl& decl, int insuredAge, const QS
 void ProductSession::show() {
     state_.clear();
     values.clear();
+    activeSheet_.clear();
     for (const ControlDecl& c : decl_.controls) {
         ControlState s;
         s.kind = c.kind;
@@ -40,6 +41,7 @@ void ProductSession::show() {
         if (c.kind == ControlKind::Note || c.kind == ControlKind::Link) s.text = c.label;
         s.checked = c.checked;
         state_.insert(c.name, s);
+        if (c.kind == ControlKind::Sheet && activeSheet_.isEmpty()) activeSheet_ = c.name;
     }
     if (decl_.onShow) decl_.onShow(*this);
 }
@@ -123,6 +125,23 @@ void ProductSession::runSharedHandlers(const QString& name) {
     }
 }
 
+QString ProductSession::sheetOf(const QString& control) const {
+    QString sheet;
+    for (const ControlDecl& c : decl_.controls) {
+        if (c.kind == ControlKind::Sheet) sheet = c.name;
+        if (c.name == control) return sheet;
+    }
+    return QString();
+}
+
+Outcome ProductSession::focusing(Outcome out) {
+    if (out.message && !out.message->focus.isEmpty()) {
+        const QString sheet = sheetOf(out.message->focus);
+        if (!sheet.isEmpty()) activeSheet_ = sheet;
+    }
+    return out;
+}
+
 Outcome ProductSession::click(const QString& name) {
     if (name == QLatin1String("btnOk")) return ok();
     if (name == QLatin1String("btnClose")) {
@@ -132,7 +151,7 @@ Outcome ProductSession::click(const QString& name) {
     }
     const ControlDecl* c = decl_.control(name);
     if (c && c->kind == ControlKind::Link) {
-        if (decl_.payout.isSet() && name == decl_.payout.link) return clickPayout();
+        if (decl_.payout.isSet() && name == decl_.payout.link) return focusing(clickPayout());
         return decl_.onClick ? decl_.onClick(*this, name) : Outcome{};
     }
     throw std::logic_error(("no button " + name + " in " + decl_.dialogClass).toStdString());
@@ -140,7 +159,7 @@ Outcome ProductSession::click(const QString& name) {
 
 Outcome ProductSession::ok() {
     if (decl_.kind == DialogKind::Placeholder) return {};
-    return pattern();
+    return focusing(pattern());
 }
 
 KeyInputs ProductSession::keyInputs() const {
@@ -225,6 +244,11 @@ ProductSession::RateFound ProductSession::findRate() const {
 
 Outcome ProductSession::clickPayout() {
     Outcome out;
+    if (!decl_.payout.rateFirst) {
+        Quote quote{*this, 0, QString(), 0.0, 1.0, 0.0};
+        out.message = decl_.payout.compute(*this, quote);
+        return out;
+    }
     const RateFound found = findRate();
     if (found.noRow) return out;
     if (found.message) {

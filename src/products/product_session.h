@@ -55,6 +55,12 @@ public:
     // The key handler of an edit: would this character be accepted?
     static bool acceptsKey(const ControlDecl& control, QChar key);
 
+    // Tab sheets: the one in front (empty when the dialog has none), and the sheet a control
+    // stands on. A message that puts the focus into a control brings its sheet to the front.
+    const QString& activeSheet() const { return activeSheet_; }
+    void activateSheet(const QString& sheet) { activeSheet_ = sheet; }
+    QString sheetOf(const QString& control) const;
+
     // Product values kept between a link click and OK (a payout, say).
     QHash<QString, double> values;
 
@@ -84,6 +90,7 @@ private:
         double rate = 0.0;
     };
     void runSharedHandlers(const QString& name);
+    Outcome focusing(Outcome out);
     Outcome pattern();
     RateFound findRate() const;
     Outcome clickPayout();
@@ -94,6 +101,7 @@ private:
     QString sex_;
     int company_;
     QHash<QString, ControlState> state_;
+    QString activeSheet_;
 };
 
 // Appends the lines of a successful OK to the basket (when there is one) and sets ProductAdded.
