@@ -102,6 +102,8 @@ const QString kCaihongBoy = items({"教育金4000元(18岁、19岁、20岁、21�
 const QString kZinvB = items({"教育金3000元(18岁、19岁、20岁、21岁时)，共12000元", "身故金=现金价值",
                               "成长年金500元/年，至21岁(投保人身故或身体高残)",
                               "免交以后各期保费(投保人身故或身体高残)，本合同继续有效"});
+const QString kAccident = items({"意外身故保险金10001元", "意外伤残保险金5000—10001元", "交通意外身故保险金10001元",
+                                 "交通意外伤残特别保险金5000—10001元", "意外全残辅助保险金20元/日，共365日，共计7300元"});
 
 INSTANTIATE_TEST_SUITE_P(
     Computed, PinganLines,
@@ -161,7 +163,26 @@ INSTANTIATE_TEST_SUITE_P(
                           "25岁30000元/年。(若被保人在连带被保人25岁前身故)",
                           "初中教育金：1000元；高中教育金：1500元；大学教育金：2500元；创业基金：5000元",
                           "养老年金1300元/年(60岁后)", "免交保险费(若被保险人身故)"}))}},
-        // The dialog's own rates by age (and sex).
+        // K6; 定期 keeps the combo texts, the pay term empty under 趸交.
+        Case{"附加定期保险", 65, "男", {{"cbPayMethod", "趸交"}, {"cbInsuTerm", "20年"}, {"edInsuAmount", "50000"}},
+             "update Tbfujiadingqi" + kBySex, {65, "20年趸交", "男"}, 50000.0 / 10000 * 123.45,
+             {line("附加定期保险", "50000", "20年", "", "趸交",
+                   items({"身故保险金：50000元(因意外或一年后疾病身故)；5000元+所交保费(一年内疾病身故)"}))}},
+        Case{"附加万寿两全保险", 40, "女", {{"cbPayMethod", "季交"}, {"cbInsuTerm", "15年"}, {"edInsuAmount", "30000"}},
+             "update Tbfujiawanshou" + kBySex, {40, "15年年交", "女"}, 30000.0 / 10000 * 123.45 * 0.265,
+             {line("附加万寿两全保险", "30000", "15年", "15年", "季交",
+                   items({"满期生存保险金30000元(55岁时)", "身故保险金：返还所交保费，并按10%的年增长率增值"}))}},
+        Case{"附加防癌终身保险", 60, "女", {{"cbPayMethod", "月交"}, {"cbPayTerm", "5年"}, {"edInsuAmount", "123456"}},
+             "update Tbfujiafangai" + kBySex, {60, "5年年交", "女"}, 123456.0 / 10000 * 123.45 * 0.09,
+             {line("附加防癌终身保险", "123456", "终身", "5年", "月交",
+                   items({"癌症医疗保险金:12345元+所交保费(一年内初患)；123456元(一年后初患)", "癌症住院日额保险金123元/日",
+                          "癌症手术医疗保险金24691元", "癌症出院疗养保险金61元/日", "癌症门诊放疗保险金61元/次",
+                          "身故保险金：返还所交保费", "确诊患病之日起免交本附加合同余下保费"}))}},
+        // The waiver: keyed by the term alone, no pay term, no benefit text.
+        Case{"附加豁免保险费保险(B)", 20, "男", {{"cbInsuTerm", "45年"}, {"cbPayMethod", "月交"}, {"edInsuAmount", "5000"}},
+             "update TbfujiahuomianB set Fee=? where Age=? and InsuTerm=? and Sex=?", {20, "45年", "男"},
+             5000.0 / 1000 * 123.45 * 0.09, {line("附加豁免保险费保险(B)", "5000", "45年", "", "月交", "")}},
+        // The dialog's own rates: the tables by age and sex, then the accident riders by party.
         Case{"世纪彩虹少儿两全保险(分红型)", 7, "男", {{"cbPayMethod", "季交"}, {"edInsuAmount", "10000"}}, "", {},
              10000.0 / 10000 * 3381 * 0.265,
              {line("世纪彩虹少儿两全(分红型)", "10000", "保至60岁", "至15岁", "季交", kCaihongBoy)}},
@@ -177,7 +198,23 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"子女教育保险(B)", 16, "女", {{"edInsuAmount", "10000"}}, "", {}, 6510.0 * 10000 / 10000,
              {line("子女教育保险(B)", "10000", "保至21岁", "至18岁", "年交", kZinvB)}},
         Case{"子女教育保险(B)", 17, "男", {{"cbPayMethod", "趸交"}, {"edInsuAmount", "10000"}}, "", {},
-             12558.0 * 10000 / 10000, {line("子女教育保险(B)", "10000", "保至21岁", "", "趸交", kZinvB)}}));
+             12558.0 * 10000 / 10000, {line("子女教育保险(B)", "10000", "保至21岁", "", "趸交", kZinvB)}},
+        Case{"意外伤害保险(2002)", 30, "男", {{"cbWorkType", "三类"}, {"edInsuAmount", "10001"}}, "", {},
+             10001.0 / 10000 * 37, {line("意外伤害保险", "10001", "一年", "一年", "一次性", kAccident)}},
+        Case{"意外伤害保险(2002)", 30, "男", {{"cbBuy", "子女"}, {"edInsuAmount", "10001"}}, "", {}, 10001.0 / 10000 * 56,
+             {line("意外伤害保险", "10001", "一年", "一年", "一次性", kAccident)}},
+        // The first thousand at its fixed charge, each further thousand at the rate.
+        Case{"附加意外伤害医疗保险(2002)", 30, "男", {{"edInsuAmount", "10000"}}, "", {}, 78,
+             {line("附加意外伤害医疗保险", "10000", "一年", "一年", "年交", items({"意外伤害医疗保险金100—10000元"}))}},
+        Case{"附加意外伤害医疗保险(2002)", 30, "男", {{"edInsuAmount", "1000"}}, "", {}, 24,
+             {line("附加意外伤害医疗保险", "1000", "一年", "一年", "年交", items({"意外伤害医疗保险金100—1000元"}))}},
+        Case{"附加意外伤害医疗保险(2002)", 30, "男", {{"cbBuy", "配偶"}, {"edInsuAmount", "5000"}}, "", {}, 4.0 * 8 + 30,
+             {line("附加意外伤害医疗保险", "5000", "一年", "一年", "年交", items({"意外伤害医疗保险金100—5000元"}))}},
+        Case{"附加意外伤害住院津贴保险(2002)", 30, "男", {{"cbBuy", "子女"}, {"edInsuAmount", "20"}}, "", {}, 54,
+             {line("附加意外伤害住院津贴保险", "20", "一年", "一年", "年交", items({"意外伤害住院津贴20元/天(从第四天起)"}))}},
+        Case{"附加意外伤害住院津贴保险(2002)", 30, "男", {{"cbWorkType", "六类"}, {"edInsuAmount", "30"}}, "", {},
+             30.0 / 10 * 54,
+             {line("附加意外伤害住院津贴保险", "30", "一年", "一年", "年交", items({"意外伤害住院津贴30元/天(从第四天起)"}))}}));
 
 // What stops an OK: eligibility in the product's order, the required inputs, zero rates.
 struct Stop {
@@ -213,6 +250,7 @@ TEST_P(PinganStops, MessageAndNoLine) {
 const auto kError = Message::Kind::Error;
 const auto kPrompt = Message::Kind::Prompt;
 const QString kYuyingAge = "被保险人的年龄已经超过了购买年龄(50岁)或不到购买年龄(20岁)。";
+const QString kHuomianAge = "被保险人的年龄已经超过了购买年龄(50岁)或不到购买年龄(20岁)。";
 const Inputs kYuyingOk = {{"edAge", "5"}, {"edInsuAmount", "10000"}};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -236,10 +274,34 @@ INSTANTIATE_TEST_SUITE_P(
         Stop{"育英年金终身保险", 30, "男", {{"cbPayMethod", "趸交"}, {"edAge", "5"}, {"edInsuAmount", "10000"}},
              "update Tbyuyingnianjin set Fee=? where Age=? and PayMethod=? and Age1=?", {30, "趸交", 5}, kPrompt,
              "被保险人30岁和连带被保险人5岁下不能趸交"},
+        Stop{"附加豁免保险费保险(B)", 19, "男", {{"edInsuAmount", "1000"}}, "", {}, kError, kHuomianAge},
+        Stop{"附加豁免保险费保险(B)", 51, "男", {{"edInsuAmount", "1000"}}, "", {}, kError, kHuomianAge},
+        Stop{"附加豁免保险费保险(B)", 30, "男", {}, "", {}, kPrompt, "请输入豁免保额！"},
+        Stop{"附加豁免保险费保险(B)", 30, "女", {{"cbInsuTerm", "10年"}, {"edInsuAmount", "1000"}},
+             "update TbfujiahuomianB set Fee=? where Age=? and InsuTerm=? and Sex=?", {30, "10年", "女"}, kPrompt,
+             "30岁不能选择10年的保险期间"},
+        Stop{"附加定期保险", 17, "男", {{"edInsuAmount", "1000"}}, "", {}, kError,
+             "被保险人的年龄已经超过了购买年龄(65岁)或不到购买年龄(18岁)。"},
         Stop{"鸿盛终身寿险(分红型)", 30, "男", {{"cbPayTerm", "30年"}, {"edInsuAmount", "1000"}},
              "update Tbhongsheng" + kBySex, {30, "30年年交", "男"}, kPrompt, "30岁不能30年年交"}));
 
 using PinganDialogs = DataTest;
+
+TEST_F(PinganDialogs, WaiverAcceptsTheLimitAgesAndOffersTermsTwoToFortyFive) {
+    for (int age : {20, 50}) {
+        ProductSession s(Pingan("附加豁免保险费保险(B)"), age, "男", kPingan);
+        Enter(s, {{"cbInsuTerm", "10年"}, {"edInsuAmount", "1000"}});
+        const Outcome out = s.ok();
+        EXPECT_FALSE(out.message) << age;
+        EXPECT_EQ(out.lines.size(), 1) << age;
+    }
+    ProductSession s(Pingan("附加豁免保险费保险(B)"), 30, "男", kPingan);
+    const QStringList terms = s.state("cbInsuTerm").items;
+    ASSERT_EQ(terms.size(), 44);
+    EXPECT_EQ(terms.first(), "2年");
+    EXPECT_EQ(terms.last(), "45年");
+    EXPECT_EQ(s.decl().control("cbInsuTerm")->hint, "同主险的交费期间");
+}
 
 TEST_F(PinganDialogs, XingfuRebuildsPayTermsFromTheInsuranceTermAndHidesTheFreeBoxUnderSinglePremium) {
     ProductSession s(Pingan("幸福定期保险(A)"), 30, "男", kPingan);
@@ -289,11 +351,35 @@ TEST_F(PinganDialogs, LifelongPaymentClearsThePayTermLikeSinglePremium) {
     EXPECT_EQ(s.composedKey(), "5年年交");
 }
 
+TEST_F(PinganDialogs, TermRiderPayTermFollowsTheInsuranceTermBothWaysExceptUnderSinglePremium) {
+    ProductSession s(Pingan("附加定期保险"), 30, "男", kPingan);
+    Enter(s, {{"cbInsuTerm", "20年"}});
+    EXPECT_EQ(s.text("cbPayTerm"), "20年");
+    Enter(s, {{"cbPayTerm", "10年"}});
+    EXPECT_EQ(s.text("cbInsuTerm"), "10年");
+    Enter(s, {{"cbPayMethod", "趸交"}, {"cbInsuTerm", "25年"}});
+    EXPECT_EQ(s.index("cbPayTerm"), -1);
+    EXPECT_FALSE(s.state("cbPayTerm").enabled);
+    Enter(s, {{"cbPayMethod", "半年交"}});
+    EXPECT_EQ(s.text("cbPayTerm"), "25年");
+    EXPECT_EQ(s.composedKey(), "25年年交");
+}
+
 TEST_F(PinganDialogs, ShowFillsTheInsuranceTermBySex) {
     EXPECT_EQ(ProductSession(Pingan("世纪彩虹少儿两全保险(分红型)"), 3, "女", kPingan).state("cbInsuTerm").items,
               QStringList{"保至55岁"});
     EXPECT_EQ(ProductSession(Pingan("世纪彩虹少儿两全保险(分红型)"), 3, "男", kPingan).state("cbInsuTerm").items,
               QStringList{"保至60岁"});
+}
+
+TEST_F(PinganDialogs, PartySwitchClearsTheClassForSpouseAndChild) {
+    ProductSession s(Pingan("附加意外伤害医疗保险(2002)"), 30, "男", kPingan);
+    Enter(s, {{"cbWorkType", "五类"}, {"cbBuy", "配偶"}});
+    EXPECT_EQ(s.index("cbWorkType"), -1);
+    EXPECT_FALSE(s.state("cbWorkType").enabled);
+    Enter(s, {{"cbBuy", "本人"}});
+    EXPECT_EQ(s.text("cbWorkType"), "一类");
+    EXPECT_TRUE(s.state("cbWorkType").enabled);
 }
 
 TEST_F(PinganDialogs, InvestmentPlaceholderDoesNothingOnOk) {

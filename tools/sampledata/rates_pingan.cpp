@@ -12,6 +12,8 @@ namespace {
 using namespace RateModel;
 using Products::LeadingNumber;
 
+double v(int years) { return std::pow(1.0 + Interest, -years); }
+
 Sex sexOf(const RateKey& k) { return SexOf(k.sex); }
 
 // Cover to `endAge`: `benefit` on death, `maturity` to a survivor at endAge.
@@ -81,6 +83,54 @@ double yuyingnianjin(const RateKey& k) {
     return bothSexes([&](Sex sex) { return GrossPremium(age, sex, c, n); });
 }
 
+// 附加定期保险, per 10000: term life; the insurance term keys the payments. Not sold beyond 70.
+double fujiadingqi(const RateKey& k) {
+    const int term = LeadingNumber(k.key);
+    if (k.age + term > 70) return 0.0;
+    const bool single = k.key.endsWith(QStringLiteral("趸交"));
+    return GrossPremium(k.age, sexOf(k), toAge(k.age, k.age + term, 10000, 0), single ? 1 : term);
+}
+
+// 附加万寿两全保险, per 10000: the sum at the term's end; death returns the premiums. Not sold
+// beyond 75.
+double fujiawanshou(const RateKey& k) {
+    const int term = LeadingNumber(k.key);
+    if (k.age + term > 75) return 0.0;
+    Cover c = toAge(k.age, k.age + term, 0, 10000);
+    c.returnsPremiums = 1.0;
+    const bool single = k.key.endsWith(QStringLiteral("趸交"));
+    return GrossPremium(k.age, sexOf(k), c, single ? 1 : term);
+}
+
+// Whole-life illness cover per 10000 of which cancer is `share`; payments end by 70.
+double illness(const RateKey& k, double share) {
+    Cover c = toAge(k.age, TableEndAge, 10000 * share, 0);
+    c.illnessEndsCover = true;
+    return priced(k, c, 70);
+}
+
+double fujiafangai(const RateKey& k) { return illness(k, 0.5); }
+// The waivers, per 1000 of yearly premium waived: disability (and for B the holder's death)
+// waives the premiums still due in the term. Not sold when the term runs beyond 65.
+double waiver(const RateKey& k, bool death) {
+    const int age = k.age;
+    const int n = LeadingNumber(k.key);
+    if (age + n > 65) return 0.0;
+    const Sex sex = sexOf(k);
+    double alive = 1.0, waived = 0.0, annuity = 0.0;
+    for (int t = 0; t < n; ++t) {
+        annuity += v(t) * alive;
+        const double q = Mortality(age + t, sex);
+        const double event = Disability(age + t, sex) + (death ? q : 0.0);
+        double remaining = 0.0;  // premiums of years t+1 .. n-1, valued at the end of year t
+        for (int j = 0; j < n - t - 1; ++j) remaining += v(j);
+        waived += v(t + 1) * alive * event * remaining;
+        alive *= 1.0 - Disability(age + t, sex) - q;
+    }
+    return 1000.0 * waived / annuity / (1.0 - RegularLoading);
+}
+double fujiahuomianB(const RateKey& k) { return waiver(k, true); }
+
 }  // namespace
 
 std::vector<RateFiller> PinganRateFillers() {
@@ -88,7 +138,9 @@ std::vector<RateFiller> PinganRateFillers() {
     return {
         {db, "Tbhongsheng", wholeLife},     {db, "TbxiangfuA", wholeLife},
         {db, "TbkangtaiJia", kangtaiJia},   {db, "TbxingfuA", xingfuA},
-        {db, "Tbyuyingnianjin", yuyingnianjin},
+        {db, "Tbyuyingnianjin", yuyingnianjin}, {db, "Tbfujiadingqi", fujiadingqi},
+        {db, "Tbfujiawanshou", fujiawanshou}, {db, "Tbfujiafangai", fujiafangai},
+        {db, "TbfujiahuomianB", fujiahuomianB},
     };
 }
 

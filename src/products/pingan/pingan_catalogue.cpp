@@ -13,6 +13,8 @@ const QString kDividend = QStringLiteral("公司根据分红保险业务的实�
 const QString kFreeDisability = QStringLiteral("cbyiwai");
 
 const QStringList kFiveModes = {"年交", "趸交", "月交", "季交", "半年交"};
+const QStringList kRegularModes = {"年交", "月交", "季交", "半年交"};
+const QStringList kClasses = {"一类", "二类", "三类", "四类", "五类", "六类"};
 
 // The two free-benefit boxes; only the visibility of cbyiwai decides anything (see freeLines).
 QVector<ControlDecl> freeBenefitBoxes(bool withDignity) {
@@ -268,6 +270,162 @@ ProductDecl yuyingnianjin() {
     return d;
 }
 
+// Occupation class and insured party: spouse and child have a rate of their own.
+ControlDecl ClassCombo() { return Combo("cbWorkType", "职业类别：", kClasses); }
+ControlDecl PartyCombo() { return Combo("cbBuy", "投保对象：", {"本人", "配偶", "子女"}); }
+
+// Index into {six classes, spouse, child}: the class for 本人, 6 for 配偶, 7 for 子女.
+int partyRow(const ProductSession& s) {
+    const int party = s.index("cbBuy");
+    if (party == 1) return 6;
+    if (party == 2) return 7;
+    return s.index("cbWorkType");
+}
+
+std::function<double(const ProductSession&)> RateByParty(QVector<double> rates) {
+    return [rates](const ProductSession& s) {
+        const int i = partyRow(s);
+        return i >= 0 && i < rates.size() ? rates[i] : 0.0;
+    };
+}
+
+ProductDecl accidentBase(const QString& dialogClass, const QString& picker, const QString& name,
+                         const QString& amountLabel = QStringLiteral("保额(元)：")) {
+    ProductDecl d = Product(kPingan, dialogClass, {picker}, name);
+    d.controls = {ClassCombo(), PartyCombo(), AmountEdit(amountLabel), InsuTermCombo({"一年"})};
+    d.partySwitch = true;
+    d.source = RateSource::Constant;
+    d.record = [](const Quote&, TInsuRec& rec) {
+        rec.PayTerm = QStringLiteral("一年");
+        rec.PayMethod = QStringLiteral("年交");
+    };
+    return d;
+}
+
+BenefitItem AccidentDisability(const QString& templ) {
+    return Item(templ, [](const Quote& q) { return Args{PercentOf(q.A, 50), q.A}; });
+}
+
+ProductDecl yiwaishanghai() {
+    ProductDecl d = accidentBase("TPAyiwaishanghaiFm", "意外伤害保险(2002)", "意外伤害保险");
+    d.constantRate = RateByParty({25, 31, 37, 56, 87, 112, 31, 56});
+    d.premium = AOverTimesRate(10000);
+    d.record = [](const Quote&, TInsuRec& rec) {
+        rec.PayTerm = QStringLiteral("一年");
+        rec.PayMethod = QStringLiteral("一次性");
+    };
+    d.benefits = {ItemA("意外身故保险金%d元"), AccidentDisability("意外伤残保险金%d—%d元"), ItemA("交通意外身故保险金%d元"),
+                  AccidentDisability("交通意外伤残特别保险金%d—%d元"),
+                  Item("意外全残辅助保险金%d元/日，共365日，共计%d元",
+                       [](const Quote& q) { return Args{q.A * 2 / 1000, q.A * 730 / 1000}; })};
+    return d;
+}
+
+ProductDecl fujiayiwaiyiliao() {
+    ProductDecl d = accidentBase("TPAfujiayiwaiyiliaoFm", "附加意外伤害医疗保险(2002)", "附加意外伤害医疗保险");
+    // Per further thousand; the first thousand costs the fixed charge of the same row.
+    static const QVector<double> perThousand = {6, 8, 9, 14, 21, 27, 8, 14};
+    static const QVector<double> firstThousand = {24, 30, 36, 54, 84, 108, 30, 54};
+    d.constantRate = RateByParty(perThousand);
+    d.premium = [](const Quote& q) {
+        return static_cast<double>(q.A - 1000) / 1000 * q.rate + firstThousand[partyRow(q.session)];
+    };
+    d.benefits = {ItemA("意外伤害医疗保险金100—%d元")};
+    return d;
+}
+
+ProductDecl fujiayiwaizhuyuan() {
+    ProductDecl d = accidentBase("TPAfujiayiwaizhuyuanFm", "附加意外伤害住院津贴保险(2002)", "附加意外伤害住院津贴保险",
+                                 "津贴日额：");
+    d.constantRate = RateByParty({12, 15, 18, 27, 42, 54, 15, 27});  // per ten yuan a day
+    d.premium = AOverTimesRate(10);
+    d.benefits = {ItemA("意外伤害住院津贴%d元/天(从第四天起)")};
+    return d;
+}
+
+// 附加定期 and 附加万寿: the pay term follows the insurance term both ways, except under 趸交.
+ProductDecl termRider(const QString& dialogClass, const QString& name, const QString& table, const QStringList& terms) {
+    ProductDecl d = Product(kPingan, dialogClass, {name}, name);
+    d.controls = {PayMethodCombo(kFiveModes), InsuTermCombo(terms), PayTermCombo(terms), AmountEdit()};
+    d.singlePremiumSwitch = true;
+    d.termMirror = true;
+    d.onChange = [](ProductSession& s, const QString& control) {
+        if (s.text("cbPayMethod") == kSingle) return;
+        if (control == QLatin1String("cbPayMethod")) s.setIndex("cbPayTerm", s.index("cbInsuTerm"));
+        if (control == QLatin1String("cbPayTerm")) s.setIndex("cbInsuTerm", s.index("cbPayTerm"));
+    };
+    d.keyRule = KeyRule::K6;
+    d.table = AgeKeySexTable(table);
+    d.factors = F2;
+    d.premium = AOverTimesRate(10000);
+    return d;
+}
+
+ProductDecl fujiadingqi() {
+    ProductDecl d = termRider("TPAfujiadingqiFm", "附加定期保险", "Tbfujiadingqi", {"5年", "10年", "15年", "20年", "25年", "30年"});
+    d.checks = {AgeBetween(18, 65, "被保险人的年龄已经超过了购买年龄(65岁)或不到购买年龄(18岁)。")};
+    d.benefits = {Item("身故保险金：%d元(因意外或一年后疾病身故)；%d元+所交保费(一年内疾病身故)",
+                       [](const Quote& q) { return Args{q.A, PercentOf(q.A, 10)}; })};
+    return d;
+}
+
+ProductDecl fujiawanshou() {
+    ProductDecl d = termRider("TPAfujiawanshouFm", "附加万寿两全保险", "Tbfujiawanshou", {"5年", "10年", "15年", "20年", "30年"});
+    d.checks = {AgeAtMost(65, "被保险人的年龄已经超过了购买年龄(65岁)。")};
+    d.benefits = {Item("满期生存保险金%d元(%d岁时)",
+                       [](const Quote& q) {
+                           return Args{q.A, q.session.insuredAge() + LeadingNumber(q.session.text("cbInsuTerm"))};
+                       }),
+                  Item("身故保险金：返还所交保费，并按10%的年增长率增值")};
+    return d;
+}
+
+ProductDecl fujiafangai() {
+    ProductDecl d = Product(kPingan, "TPAfujiafangaiFm", {"附加防癌终身保险"}, "附加防癌终身保险");
+    d.controls = {PayMethodCombo(kFiveModes), PayTermCombo({"5年", "10年", "15年", "20年", "30年"}), InsuTermCombo({"终身"}),
+                  AmountEdit()};
+    d.singlePremiumSwitch = true;
+    d.checks = {AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。")};
+    d.keyRule = KeyRule::K2;
+    d.table = AgeKeySexTable("Tbfujiafangai");
+    d.factors = F2;
+    d.premium = AOverTimesRate(10000);
+    auto perTenThousand5 = [](const Quote& q) { return Args{q.A * 5 / 10000}; };
+    d.benefits = {Item("癌症医疗保险金:%d元+所交保费(一年内初患)；%d元(一年后初患)",
+                       [](const Quote& q) { return Args{PercentOf(q.A, 10), q.A}; }),
+                  Item("癌症住院日额保险金%d元/日", [](const Quote& q) { return Args{q.A / 1000}; }),
+                  Item("癌症手术医疗保险金%d元", [](const Quote& q) { return Args{PercentOf(q.A, 20)}; }),
+                  Item("癌症出院疗养保险金%d元/日", perTenThousand5), Item("癌症门诊放疗保险金%d元/次", perTenThousand5),
+                  Item("身故保险金：返还所交保费"), Item("确诊患病之日起免交本附加合同余下保费")};
+    return d;
+}
+
+// The premium waivers: the waived premium as amount, one term a whole year from 2 to 45.
+ProductDecl waiver(const QString& dialogClass, const QString& name, const QString& table, DialogKind kind) {
+    ProductDecl d = Product(kPingan, dialogClass, {name}, name, kind);
+    QStringList terms;
+    for (int n = 2; n <= 45; ++n) terms << QStringLiteral("%1年").arg(n);
+    ControlDecl term = InsuTermCombo(terms);
+    term.hint = QStringLiteral("同主险的交费期间");
+    d.controls = {AmountEdit("豁免保额："), term, PayMethodCombo(kRegularModes)};
+    d.requiredMessage = QStringLiteral("请输入豁免保额！");
+    d.keyRule = KeyRule::InsuTerm;
+    d.table = {table, {AgeColumn(), KeyColumnNamed("InsuTerm"), SexColumn()}};
+    d.refusal = [](const ProductSession& s, const QString& key) {
+        return QString::number(s.insuredAge()) + QStringLiteral("岁不能选择") + key + QStringLiteral("的保险期间");
+    };
+    d.factors = F2;
+    d.premium = AOverTimesRate(1000);
+    d.record = [](const Quote&, TInsuRec& rec) { rec.PayTerm.clear(); };
+    return d;
+}
+
+ProductDecl fujiahuomianB() {
+    ProductDecl d = waiver("TPAfujiahuomianBFm", "附加豁免保险费保险(B)", "TbfujiahuomianB", DialogKind::Computed);
+    d.checks = {AgeBetween(20, 50, "被保险人的年龄已经超过了购买年龄(50岁)或不到购买年龄(20岁)。")};
+    return d;
+}
+
 ProductDecl touzilianjie() {
     ProductDecl d = Product(kPingan, "TPAtouzilianjieFm", {"世纪理财投资连结保险"}, "世纪理财投资连结保险",
                             DialogKind::Placeholder);
@@ -287,6 +445,13 @@ QVector<ProductDecl> build() {
         shijicaihong(),
         yuyingnianjin(),
         wholeLife("TPAxiangfuAFm", "祥福终身保险(A)", "TbxiangfuA", {"5年", "10年", "15年", "20年", "25年", "30年"}, false),
+        yiwaishanghai(),
+        fujiahuomianB(),
+        fujiafangai(),
+        fujiadingqi(),
+        fujiawanshou(),
+        fujiayiwaiyiliao(),
+        fujiayiwaizhuyuan(),
     };
 }
 
@@ -300,13 +465,6 @@ const QVector<ProductDecl>& PinganCatalogue() {
 // Picker names whose dialogs this version does not have yet: the picker shows a note for them.
 const QStringList& PinganNotInThisVersion() {
     static const QStringList names = {
-        QStringLiteral("意外伤害保险(2002)"),
-        QStringLiteral("附加豁免保险费保险(B)"),
-        QStringLiteral("附加防癌终身保险"),
-        QStringLiteral("附加定期保险"),
-        QStringLiteral("附加万寿两全保险"),
-        QStringLiteral("附加意外伤害医疗保险(2002)"),
-        QStringLiteral("附加意外伤害住院津贴保险(2002)"),
         QStringLiteral("鸿祥两全保险(分红型)"),
         QStringLiteral("鸿利两全保险(分红型)"),
         QStringLiteral("全福保本终身保险"),
