@@ -216,6 +216,73 @@ INSTANTIATE_TEST_SUITE_P(
              30.0 / 10 * 54,
              {line("附加意外伤害住院津贴保险", "30", "一年", "一年", "年交", items({"意外伤害住院津贴30元/天(从第四天起)"}))}}));
 
+INSTANTIATE_TEST_SUITE_P(
+    InputsOnly, PinganLines,
+    ::testing::Values(
+        // The pay term is the insurance term; an age term matures at that age.
+        Case{"鸿祥两全保险(分红型)", 40, "男", {{"cbInsuTerm", "至60岁"}, {"edInsuAmount", "100000"}},
+             "update Tbhongxiang" + kBySex, {40, "至60岁年交", "男"}, 100000.0 / 10000 * 123.45,
+             {line("鸿祥两全保险(分红型)", "100000", "至60岁", "至60岁", "年交",
+                   items({"满期保险金100000元(60岁时)", "身故保险金：10000元+所交保费(一年内)；100000元(一年后)",
+                          kDividend})),
+              freeDisability("100000", "10000"), freeDignity("50000")}},
+        Case{"鸿祥两全保险(分红型)", 40, "女", {{"cbInsuTerm", "15年"}, {"cbPayMethod", "趸交"}, {"edInsuAmount", "100000"}},
+             "update Tbhongxiang" + kBySex, {40, "15年趸交", "女"}, 100000.0 / 10000 * 123.45,
+             {line("鸿祥两全保险(分红型)", "100000", "15年", "", "趸交",
+                   items({"满期保险金100000元(55岁时)", "身故保险金：10000元+所交保费(一年内)；100000元(一年后)",
+                          kDividend})),
+              freeDignity("50000")}},
+        Case{"鸿利两全保险(分红型)", 30, "女", {{"cbPayMethod", "半年交"}, {"cbPayTerm", "20年"}, {"edInsuAmount", "10000"}},
+             "update Tbhongli" + kBySex, {30, "20年年交", "女"}, 10000.0 / 10000 * 123.45 * 0.52,
+             {line("鸿利两全保险(分红型)", "10000", "终身", "20年", "半年交",
+                   items({"生存保险金1000元(每三年一次)", "满期保险金10000元(100岁时)",
+                          "身故保险金：1000元+所交保费(一年内)；10000元(一年后)", kDividend})),
+              freeDisability("10000", "1000"), freeDignity("5000")}},
+        Case{"全福保本终身保险", 50, "男", {{"cbPayMethod", "趸交"}, {"edInsuAmount", "10000"}},
+             "update Tbquanfubaoben" + kBySex, {50, "趸交", "男"}, 10000.0 / 10000 * 123.45,
+             {line("全福保本终身保险", "10000", "终身", "", "趸交",
+                   items({"身故保险金：1000元+所交保费(一年内)；10000元(一年后)", "身故保险金不低于所交保费"})),
+              freeDignity("5000")}},
+        Case{"常青树终身男性重疾(分红型)", 55, "男", {{"cbPayTerm", "至60岁"}, {"edInsuAmount", "10000"}},
+             "update Tbchangqingshu" + kBySex, {55, "年交至60岁", "男"}, 10000.0 / 10000 * 123.45,
+             {line("常青树终身男性重疾(分红型)", "10000", "终身", "至60岁", "年交",
+                   items({"重大疾病保险金10000元", "男性特定疾病额外保险金2000元", "身故保险金10000元(未领取过重疾保险金)",
+                          kDividend}))}},
+        Case{"康乃馨终身女性重疾(分红型)", 25, "女", {{"cbPayMethod", "月交"}, {"cbPayTerm", "30年"}, {"edInsuAmount", "10000"}},
+             "update Tbkangnaixin" + kBySex, {25, "30年年交", "女"}, 10000.0 / 10000 * 123.45 * 0.09,
+             {line("康乃馨终身女性重疾(分红型)", "10000", "终身", "30年", "月交",
+                   items({"重大疾病保险金10000元", "女性特定疾病额外保险金2000元", "身故保险金10000元(未领取过重疾保险金)",
+                          kDividend}))}},
+        Case{"子女教育保险(A)", 3, "男", {{"edInsuAmount", "10000"}}, "update TbzinvjiaoyuA" + kBySex, {3, "年交", "男"},
+             123.45 * 10000 / 10000,
+             {line("子女教育保险(A)", "10000", "保至21岁", "至15岁", "年交",
+                   items({"教育金2500元(18岁、19岁、20岁、21岁时)，共10000元", "身故金=现金价值"}))}},
+        Case{"个人住院安心保险(99型)", 30, "女", {{"cbBase", "三档"}, {"cbSelect", "三档"}},
+             "update Tbzhuyuananxin set Fee=? where Age=? and Grade=? and Sex=?", {30, "基本三档+可选三档", "女"}, 123.45,
+             {line("个人住院安心保险(99型)", "60", "一年", "一年", "年交",
+                   items({"住院日额保险金60元/天(每次住院最多180天)", "手术津贴保险金3000元/次"}))}},
+        Case{"个人住院安心保险(99型)", 60, "男", {{"cbBase", "六档"}},
+             "update Tbzhuyuananxin set Fee=? where Age=? and Grade=? and Sex=?", {60, "基本六档", "男"}, 123.45,
+             {line("个人住院安心保险(99型)", "120", "一年", "一年", "年交",
+                   items({"住院日额保险金120元/天(每次住院最多180天)"}))}},
+        Case{"个人住院费用保险(99型)", 0, "男", {{"cbBase", "二档"}},
+             "update Tbzhuyuanfeiyong set Fee=? where Age=? and Grade=? and Sex=?", {0, "二档", "男"}, 123.45,
+             {line("个人住院费用保险(99型)", "20000", "一年", "一年", "年交",
+                   items({"住院医疗费用保险金：按合理费用的80%给付，每年最高20000元"}))}},
+        Case{"附加豁免保险费保险(A)", 18, "女", {{"cbInsuTerm", "2年"}, {"cbPayMethod", "季交"}, {"edInsuAmount", "3000"}},
+             "update TbfujiahuomianA set Fee=? where Age=? and InsuTerm=? and Sex=?", {18, "2年", "女"},
+             3000.0 / 1000 * 123.45 * 0.265,
+             {line("附加豁免保险费保险(A)", "3000", "2年", "", "季交",
+                   items({"被保险人身故或身体高度残疾，免交主险以后各期保费，主险合同继续有效"}))}},
+        Case{"附加重疾终身保险", 60, "男", {{"cbPayTerm", "10年"}, {"edInsuAmount", "10000"}},
+             "update Tbfujiazhongji" + kBySex, {60, "10年年交", "男"}, 10000.0 / 10000 * 123.45,
+             {line("附加重疾终身保险", "10000", "终身", "10年", "年交",
+                   items({"重大疾病保险金10000元", "确诊重大疾病之日起免交本附加合同余下保费"}))}},
+        Case{"附加意外伤害保险(2002)", 30, "男", {{"cbWorkType", "四类"}, {"edInsuAmount", "10000"}}, "", {},
+             10000.0 / 10000 * 45,
+             {line("附加意外伤害保险", "10000", "一年", "一年", "年交",
+                   items({"意外身故保险金10000元", "意外伤残保险金5000—10000元"}))}}));
+
 // What stops an OK: eligibility in the product's order, the required inputs, zero rates.
 struct Stop {
     QString picker;
@@ -283,7 +350,9 @@ INSTANTIATE_TEST_SUITE_P(
         Stop{"附加定期保险", 17, "男", {{"edInsuAmount", "1000"}}, "", {}, kError,
              "被保险人的年龄已经超过了购买年龄(65岁)或不到购买年龄(18岁)。"},
         Stop{"鸿盛终身寿险(分红型)", 30, "男", {{"cbPayTerm", "30年"}, {"edInsuAmount", "1000"}},
-             "update Tbhongsheng" + kBySex, {30, "30年年交", "男"}, kPrompt, "30岁不能30年年交"}));
+             "update Tbhongsheng" + kBySex, {30, "30年年交", "男"}, kPrompt, "30岁不能30年年交"},
+        Stop{"常青树终身男性重疾(分红型)", 30, "女", {{"edInsuAmount", "1000"}}, "", {}, kError, "只有男性才能购买该险种。"},
+        Stop{"康乃馨终身女性重疾(分红型)", 30, "男", {{"edInsuAmount", "1000"}}, "", {}, kError, "只有女性才能购买该险种。"}));
 
 using PinganDialogs = DataTest;
 
@@ -365,11 +434,28 @@ TEST_F(PinganDialogs, TermRiderPayTermFollowsTheInsuranceTermBothWaysExceptUnder
     EXPECT_EQ(s.composedKey(), "25年年交");
 }
 
-TEST_F(PinganDialogs, ShowFillsTheInsuranceTermBySex) {
+TEST_F(PinganDialogs, HongxiangPayTermIsTheInsuranceTermAndNeverChosen) {
+    ProductSession s(Pingan("鸿祥两全保险(分红型)"), 30, "男", kPingan);
+    EXPECT_FALSE(s.state("cbPayTerm").enabled);
+    Enter(s, {{"cbInsuTerm", "至65岁"}});
+    EXPECT_EQ(s.text("cbPayTerm"), "至65岁");
+    Enter(s, {{"cbPayMethod", "趸交"}});
+    EXPECT_EQ(s.index("cbPayTerm"), -1);
+    EXPECT_FALSE(s.state("cbyiwai").visible);
+    Enter(s, {{"cbPayMethod", "季交"}});
+    EXPECT_EQ(s.text("cbPayTerm"), "至65岁");
+    EXPECT_FALSE(s.state("cbPayTerm").enabled);
+}
+
+TEST_F(PinganDialogs, ShowFillsTheInsuranceTermBySexAndGradesRefillTheOptionalPart) {
     EXPECT_EQ(ProductSession(Pingan("世纪彩虹少儿两全保险(分红型)"), 3, "女", kPingan).state("cbInsuTerm").items,
               QStringList{"保至55岁"});
     EXPECT_EQ(ProductSession(Pingan("世纪彩虹少儿两全保险(分红型)"), 3, "男", kPingan).state("cbInsuTerm").items,
               QStringList{"保至60岁"});
+    ProductSession s(Pingan("个人住院安心保险(99型)"), 30, "男", kPingan);
+    Enter(s, {{"cbSelect", "一档"}, {"cbBase", "四档"}});
+    EXPECT_EQ(s.state("cbSelect").items, QStringList({"", "四档"}));
+    EXPECT_EQ(s.index("cbSelect"), 0);
 }
 
 TEST_F(PinganDialogs, PartySwitchClearsTheClassForSpouseAndChild) {
@@ -389,6 +475,11 @@ TEST_F(PinganDialogs, InvestmentPlaceholderDoesNothingOnOk) {
     EXPECT_TRUE(out.lines.isEmpty());
     EXPECT_FALSE(out.closePicker);
     EXPECT_TRUE(s.click("btnClose").closePicker);
+}
+
+TEST_F(PinganDialogs, EveryPickerNameOpensADialog) {
+    EXPECT_TRUE(NotInThisVersion(kPingan).isEmpty());
+    EXPECT_EQ(Catalogue(kPingan).size(), 26);
 }
 
 }  // namespace

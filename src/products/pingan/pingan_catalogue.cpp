@@ -435,21 +435,215 @@ ProductDecl touzilianjie() {
     return d;
 }
 
+// The dialogs below gather inputs only in the product's description; each prices from a rate
+// table of its own with the key rule that fits its inputs and states its main benefits.
+
+// Endowment to a term or an age; the pay term is fixed to the insurance term.
+ProductDecl hongxiang() {
+    ProductDecl d = Product(kPingan, "TPAhongxiangFm", {"鸿祥两全保险(分红型)"}, "鸿祥两全保险(分红型)", DialogKind::InputsOnly);
+    const QStringList terms = {"10年", "15年", "20年", "30年", "至50岁", "至55岁", "至60岁", "至65岁", "至70岁"};
+    d.controls = {PayMethodCombo(kFiveModes), PayTermCombo(terms), InsuTermCombo(terms), AmountEdit()};
+    d.controls << freeBenefitBoxes(true);
+    d.termMirror = true;
+    d.freeBenefitSwitch = true;
+    d.onShow = [](ProductSession& s) { s.setEnabled("cbPayTerm", false); };
+    d.onChange = [](ProductSession& s, const QString& control) {
+        if (control != QLatin1String("cbPayMethod")) return;
+        s.setIndex("cbPayTerm", s.text("cbPayMethod") == kSingle ? -1 : s.index("cbInsuTerm"));
+    };
+    d.checks = {AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。")};
+    d.keyRule = KeyRule::K6;
+    d.table = AgeKeySexTable("Tbhongxiang");
+    d.factors = F2;
+    d.premium = AOverTimesRate(10000);
+    d.benefits = {Item("满期保险金%d元(%d岁时)",
+                       [](const Quote& q) {
+                           const QString term = q.session.text("cbInsuTerm");
+                           const int n = LeadingNumber(term);
+                           return Args{q.A, term.startsWith(QStringLiteral("至")) ? n : q.session.insuredAge() + n};
+                       }),
+                  DeathFirstYear("身故保险金"), Item(kDividend)};
+    d.extraLines = freeLines(true);
+    return d;
+}
+
+ProductDecl hongli() {
+    ProductDecl d = Product(kPingan, "TPAhongliFm", {"鸿利两全保险(分红型)"}, "鸿利两全保险(分红型)", DialogKind::InputsOnly);
+    d.controls = {PayMethodCombo(kRegularModes), PayTermCombo({"5年", "10年", "15年", "20年", "30年"}), InsuTermCombo({"终身"}),
+                  AmountEdit()};
+    d.controls << freeBenefitBoxes(true);
+    d.checks = {AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。")};
+    d.keyRule = KeyRule::K2;
+    d.table = AgeKeySexTable("Tbhongli");
+    d.factors = F2;
+    d.premium = AOverTimesRate(10000);
+    d.benefits = {Item("生存保险金%d元(每三年一次)", [](const Quote& q) { return Args{PercentOf(q.A, 10)}; }),
+                  ItemA("满期保险金%d元(100岁时)"), DeathFirstYear("身故保险金"), Item(kDividend)};
+    d.extraLines = freeLines(true);
+    return d;
+}
+
+ProductDecl quanfubaoben() {
+    ProductDecl d = Product(kPingan, "TPAquanfubaobenFm", {"全福保本终身保险"}, "全福保本终身保险", DialogKind::InputsOnly);
+    d.controls = {PayMethodCombo(kFiveModes), PayTermCombo({"5年", "10年", "15年", "20年", "30年"}), InsuTermCombo({"终身"}),
+                  AmountEdit()};
+    d.controls << freeBenefitBoxes(true);
+    d.singlePremiumSwitch = true;
+    d.freeBenefitSwitch = true;
+    d.checks = {AgeAtMost(65, "被保险人的年龄已经超过了购买年龄(65岁)。")};
+    d.keyRule = KeyRule::K2;
+    d.table = AgeKeySexTable("Tbquanfubaoben");
+    d.factors = F2;
+    d.premium = AOverTimesRate(10000);
+    d.benefits = {DeathFirstYear("身故保险金"), Item("身故保险金不低于所交保费")};
+    d.extraLines = freeLines(true);
+    return d;
+}
+
+// Critical illness for one sex: paid for years or up to an age ("年交至60岁").
+ProductDecl sexIllness(const QString& dialogClass, const QString& name, const QString& table, const QString& sex,
+                       const QString& sexMessage, const QString& special) {
+    ProductDecl d = Product(kPingan, dialogClass, {name}, name, DialogKind::InputsOnly);
+    d.controls = {PayMethodCombo(kRegularModes), PayTermCombo({"20年", "30年", "至60岁", "至70岁"}), InsuTermCombo({"终身"}),
+                  AmountEdit()};
+    d.checks = {SexIs(sex, sexMessage), AgeAtMost(55, "被保险人的年龄已经超过了购买年龄(55岁)。")};
+    d.key = [](const ProductSession& s) {
+        const QString term = s.text("cbPayTerm");
+        return term.startsWith(QStringLiteral("至")) ? QStringLiteral("年交") + term : term + QStringLiteral("年交");
+    };
+    d.table = AgeKeySexTable(table);
+    d.factors = F2;
+    d.premium = AOverTimesRate(10000);
+    d.benefits = {ItemA("重大疾病保险金%d元"),
+                  Item(special + QStringLiteral("%d元"), [](const Quote& q) { return Args{PercentOf(q.A, 20)}; }),
+                  ItemA("身故保险金%d元(未领取过重疾保险金)"), Item(kDividend)};
+    return d;
+}
+
+ProductDecl zinvjiaoyuA() {
+    ProductDecl d = Product(kPingan, "TPAzinvjiaoyuAFm", {"子女教育保险(A)"}, "子女教育保险(A)", DialogKind::InputsOnly);
+    d.controls = {PayMethodCombo({"年交", "趸交"}), PayTermCombo({"至15岁"}), InsuTermCombo({"保至21岁"}), AmountEdit()};
+    d.singlePremiumSwitch = true;
+    d.checks = {AgeAtMost(14, "被保险人的年龄已经超过了购买年龄(14岁)。")};
+    d.keyRule = KeyRule::K8;
+    d.table = AgeKeySexTable("TbzinvjiaoyuA");
+    d.premium = FeeTimesAOver(10000);
+    d.benefits = {EducationFund(25), Item("身故金=现金价值")};
+    return d;
+}
+
+int gradeOf(const ProductSession& s, const QString& control) { return s.index(control) + 1; }
+
+// Hospital allowance: a basic grade (20 yuan a day a grade), optionally the same grade's
+// operation allowance (1000 yuan a grade).
+ProductDecl zhuyuananxin() {
+    ProductDecl d = Product(kPingan, "TPAzhuyuananxinFm", {"个人住院安心保险(99型)"}, "个人住院安心保险(99型)",
+                            DialogKind::InputsOnly);
+    d.controls = {Combo("cbBase", "基本部分：", {"一档", "二档", "三档", "四档", "五档", "六档"}),
+                  Combo("cbSelect", "可选部分：", {"", "一档"})};
+    d.onChange = [](ProductSession& s, const QString& control) {
+        if (control != QLatin1String("cbBase")) return;
+        s.state("cbSelect").items = QStringList{QString(), s.text("cbBase")};
+        s.setIndex("cbSelect", 0);
+    };
+    d.checks = {AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。")};
+    d.requiredControl.clear();
+    d.key = [](const ProductSession& s) {
+        QString plan = QStringLiteral("基本") + s.text("cbBase");
+        if (!s.text("cbSelect").isEmpty()) plan += QStringLiteral("+可选") + s.text("cbSelect");
+        return plan;
+    };
+    d.table = {"Tbzhuyuananxin", {AgeColumn(), KeyColumnNamed("Grade"), SexColumn()}};
+    d.premium = [](const Quote& q) { return q.rate; };  // yuan a year for the plan
+    d.record = [](const Quote& q, TInsuRec& rec) {
+        OneYearRecord(q, rec);
+        rec.Amount = QString::number(20 * gradeOf(q.session, "cbBase"));
+    };
+    d.benefits = {Item("住院日额保险金%d元/天(每次住院最多180天)",
+                       [](const Quote& q) { return Args{20 * gradeOf(q.session, "cbBase")}; }),
+                  [](const Quote& q) {
+                      if (q.session.text("cbSelect").isEmpty()) return QString();
+                      return FormatText("手术津贴保险金%d元/次", {1000 * gradeOf(q.session, "cbBase")});
+                  }};
+    return d;
+}
+
+ProductDecl zhuyuanfeiyong() {
+    ProductDecl d = Product(kPingan, "TPAzhuyuanfeiyongFm", {"个人住院费用保险(99型)"}, "个人住院费用保险(99型)",
+                            DialogKind::InputsOnly);
+    d.controls = {Combo("cbBase", "档次：", {"一档", "二档", "三档", "四档"})};
+    d.checks = {AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。")};
+    d.requiredControl.clear();
+    d.key = [](const ProductSession& s) { return s.text("cbBase"); };
+    d.table = {"Tbzhuyuanfeiyong", {AgeColumn(), KeyColumnNamed("Grade"), SexColumn()}};
+    d.premium = [](const Quote& q) { return q.rate; };
+    d.record = [](const Quote& q, TInsuRec& rec) {
+        OneYearRecord(q, rec);
+        rec.Amount = QString::number(10000 * gradeOf(q.session, "cbBase"));
+    };
+    d.benefits = {Item("住院医疗费用保险金：按合理费用的80%%给付，每年最高%d元",
+                       [](const Quote& q) { return Args{10000 * gradeOf(q.session, "cbBase")}; })};
+    return d;
+}
+
+ProductDecl fujiahuomianA() {
+    ProductDecl d = waiver("TPAfujiahuomianAFm", "附加豁免保险费保险(A)", "TbfujiahuomianA", DialogKind::InputsOnly);
+    d.checks = {AgeBetween(18, 55, "被保险人的年龄已经超过了购买年龄(55岁)或不到购买年龄(18岁)。")};
+    d.benefits = {Item("被保险人身故或身体高度残疾，免交主险以后各期保费，主险合同继续有效")};
+    return d;
+}
+
+ProductDecl fujiazhongji() {
+    ProductDecl d = Product(kPingan, "TPAfujiazhongjiFm", {"附加重疾终身保险"}, "附加重疾终身保险", DialogKind::InputsOnly);
+    d.controls = {PayMethodCombo(kFiveModes), PayTermCombo({"5年", "10年", "15年", "20年", "30年"}), InsuTermCombo({"终身"}),
+                  AmountEdit()};
+    d.singlePremiumSwitch = true;
+    d.checks = {AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。")};
+    d.keyRule = KeyRule::K2;
+    d.table = AgeKeySexTable("Tbfujiazhongji");
+    d.factors = F2;
+    d.premium = AOverTimesRate(10000);
+    d.benefits = {ItemA("重大疾病保险金%d元"), Item("确诊重大疾病之日起免交本附加合同余下保费")};
+    return d;
+}
+
+ProductDecl fujiayiwaishanghai() {
+    ProductDecl d = accidentBase("TPAfujiayiwaishanghaiFm", "附加意外伤害保险(2002)", "附加意外伤害保险");
+    d.kind = DialogKind::InputsOnly;
+    d.constantRate = RateByParty({20, 25, 30, 45, 70, 90, 25, 45});  // per ten thousand
+    d.premium = AOverTimesRate(10000);
+    d.benefits = {ItemA("意外身故保险金%d元"), AccidentDisability("意外伤残保险金%d—%d元")};
+    return d;
+}
+
 QVector<ProductDecl> build() {
     return {
         wholeLife("TPAhongshengFm", "鸿盛终身寿险(分红型)", "Tbhongsheng", {"5年", "10年", "15年", "20年", "30年"}, true),
+        hongxiang(),
+        hongli(),
+        quanfubaoben(),
         xingfuA(),
         kangtaiJia(),
         touzilianjie(),
+        zhuyuananxin(),
+        zhuyuanfeiyong(),
+        zinvjiaoyuA(),
         zinvjiaoyuB(),
         shijicaihong(),
+        sexIllness("TPAchangqinshunanFm", "常青树终身男性重疾(分红型)", "Tbchangqingshu", "男", "只有男性才能购买该险种。",
+                   "男性特定疾病额外保险金"),
+        sexIllness("TPAkangnaixinnvFm", "康乃馨终身女性重疾(分红型)", "Tbkangnaixin", "女", "只有女性才能购买该险种。",
+                   "女性特定疾病额外保险金"),
         yuyingnianjin(),
         wholeLife("TPAxiangfuAFm", "祥福终身保险(A)", "TbxiangfuA", {"5年", "10年", "15年", "20年", "25年", "30年"}, false),
         yiwaishanghai(),
+        fujiahuomianA(),
         fujiahuomianB(),
+        fujiazhongji(),
         fujiafangai(),
         fujiadingqi(),
         fujiawanshou(),
+        fujiayiwaishanghai(),
         fujiayiwaiyiliao(),
         fujiayiwaizhuyuan(),
     };
@@ -464,19 +658,7 @@ const QVector<ProductDecl>& PinganCatalogue() {
 
 // Picker names whose dialogs this version does not have yet: the picker shows a note for them.
 const QStringList& PinganNotInThisVersion() {
-    static const QStringList names = {
-        QStringLiteral("鸿祥两全保险(分红型)"),
-        QStringLiteral("鸿利两全保险(分红型)"),
-        QStringLiteral("全福保本终身保险"),
-        QStringLiteral("个人住院安心保险(99型)"),
-        QStringLiteral("个人住院费用保险(99型)"),
-        QStringLiteral("子女教育保险(A)"),
-        QStringLiteral("附加豁免保险费保险(A)"),
-        QStringLiteral("附加重疾终身保险"),
-        QStringLiteral("附加意外伤害保险(2002)"),
-        QStringLiteral("常青树终身男性重疾(分红型)"),
-        QStringLiteral("康乃馨终身女性重疾(分红型)"),
-    };
+    static const QStringList names = {};
     return names;
 }
 
