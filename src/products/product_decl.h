@@ -191,6 +191,9 @@ struct ProductDecl {
     // The OK pattern, stage by stage.
     // 1. Eligibility, in order.
     QVector<Check> checks;
+    // 1b. Inputs other than the quantity (a joint insured's age), checked in order before it;
+    // unlike the eligibility checks they depend on what the user typed, not on the insured.
+    QVector<Check> inputChecks;
     // 2. The quantity: sum insured, main premium, units; empty control: none.
     QString requiredControl = QStringLiteral("edInsuAmount");
     QString requiredMessage = QStringLiteral("请输入保额！");

@@ -270,6 +270,8 @@ Outcome ProductSession::pattern() {
     // 1. Eligibility, in the product's order.
     for (const Check& check : decl_.checks)
         if (auto m = check(*this)) return stop(*m);
+    for (const Check& check : decl_.inputChecks)
+        if (auto m = check(*this)) return stop(*m);
 
     // 2. Required input, converted as the premium formula will read it.
     qint64 quantity = 0;
