@@ -151,6 +151,33 @@ INSTANTIATE_TEST_SUITE_P(
                               "手术医疗保险金：500元(180日后)", "髋部骨折医疗保险金：500元"}),
                        R * 10001 / 1000)}));
 
+// The inputs-only products: each reaches a row of its own table under the key its inputs compose.
+INSTANTIATE_TEST_SUITE_P(
+    InputsOnly, RenshouTableProducts,
+    ::testing::Values(
+        RenshouTableCase{"鸿寿年金保险(分红型)", 50, "女", {{"cbGetAge", "60岁"}, {"cbPayMethod", "月交"}, {"edInsuAmount", "100000"}},
+                  upd("Tbhongshou", "where Age=? and PayMethod=? and GetAge=? and Sex=?"), {50, "10年年交", "60岁", "女"},
+                  line("鸿寿年金保险(分红型)", "100000", "保至80岁", "10年", "月交",
+                       items({"年金：从60岁至80岁每年领取10000元", "满期保险金：100000元(80岁时)",
+                              "身故保险金：按所交保费和现金价值两者中较大的给付", kDividend}),
+                       100000.0 / 1000 * R * 0.09)},
+        RenshouTableCase{"鸿瑞两全保险(分红型)", 30, "男", {{"cbInsuTerm", "10年"}, {"cbPayMethod", "趸交"}, {"edInsuAmount", "50000"}},
+                  upd("Tbhongrui", kSex), {30, "10年趸交", "男"},
+                  line("鸿瑞两全保险(分红型)", "50000", "10年", "", "趸交",
+                       items({"满期保险金：50000元(10年期满时)", "身故保险金：50000元", kDividend}), 50000.0 / 1000 * R)},
+        RenshouTableCase{"子女教育保险A", 3, "女", {{"edInsuAmount", "10000"}}, upd("TbzinvA", kSex), {3, "交至14岁", "女"},
+                  line("子女教育保险A", "10000", "保至21岁", "交至14岁", "年交",
+                       items({"高中教育金：每年1000元(15岁至17岁)", "大学教育金：每年2500元(18岁至21岁)", "身故保险金：返还所交保费"}),
+                       10000.0 / 1000 * R)},
+        RenshouTableCase{"康宁终身保险", 60, "男", {{"cbPayTerm", "20年"}, {"edInsuAmount", "10001"}}, upd("Tbkangning", kSex),
+                  {60, "20年年交", "男"},
+                  line("康宁终身保险", "10001", "终身", "20年", "年交",
+                       items({"重疾保险金：20002元(180天后)", "身故或高残保险金：30003元"}), 10001.0 / 1000 * R)},
+        // Premium in, sum insured out: 1000 yuan buys the row's sum.
+        RenshouTableCase{"鸿福相伴两全保险(分红型)", 30, "男", {{"edInsuAmount", "3000"}}, upd("Tbhongfu", kSex), {30, "每3年交", "男"},
+                  line("鸿福相伴两全保险(分红型)", "370.35", "保至70岁", "至70岁", "每3年交",
+                       items({"满期保险金：370.35元(70岁时)", "身故保险金：370.35元", kDividend}), 3000)}));
+
 // The products whose rate tables the dialog carries.
 struct OwnRateCase {
     QString picker;
@@ -205,7 +232,16 @@ INSTANTIATE_TEST_SUITE_P(
         OwnRateCase{"附加意外伤害生活津贴", 30, {{"edInsuAmount", "1234"}},
                      line("附加意外伤害生活津贴", "1234", "一年", "一年", "年交",
                           items({"遭受意外伤害而住院按实际住院天数的70％×12.34元给付", "遭受意外伤害造成骨折而未住院按49.36元—740.40元给付"}),
-                          1234.0 / 1000 * 9)}));
+                          1234.0 / 1000 * 9)},
+        OwnRateCase{"附加意外伤害医疗", 30, {{"cbWorkType", "第六类"}, {"cbPayMethod", "半年交"}, {"edInsuAmount", "5000"}},
+                     line("附加意外伤害医疗", "5000", "一年", "一年", "半年交",
+                          items({"意外伤害医疗保险金：按实际医疗费用扣除100元后的80%给付，每次最高5000元"}), 5000.0 / 1000 * 35 * 0.52)},
+        OwnRateCase{"附加住院医疗", 35, {{"edInsuAmount", "10000"}},
+                     line("附加住院医疗", "10000", "一年", "一年", "年交",
+                          items({"住院医疗保险金：按合理住院医疗费用扣除100元后的80%给付，每年最高10000元"}), 10000.0 / 1000 * 50)},
+        OwnRateCase{"附加住院医疗生活津贴", 65, {{"edFee", "100"}, {"edInsuAmount", "10000"}},
+                     line("附加住院医疗生活津贴", "10000", "一年", "一年", "年交",
+                          items({"住院生活津贴：每天100元(每次住院最多90天)，每年最高10000元"}), 10000.0 / 1000 * 100)}));
 
 // What stops an OK: eligibility in the product's order, missing inputs, refusals.
 struct StopCase {
@@ -258,6 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The rate is asked for before the sum insured.
         StopCase{"附加意外伤害", 30, "男", {{"edFee", ""}, {"edInsuAmount", ""}}, P, "请输入保险费率！"},
         StopCase{"附加意外伤害生活津贴", 30, "男", {}, P, "请输入保额！"},
+        StopCase{"附加住院医疗", 5, "男", kAmount, E, "被保险人的年龄已经超过了购买年龄(65岁)或不到购买年龄(6岁)。"},
         // Tables the dialog carries: a 0 is refused with the age and what is not sold.
         StopCase{"鸿运少儿两全保险(分红型)", 14, "男", kAmount, P, "14岁不能年交"},
         StopCase{"国寿英才少儿保险", 15, "男", kAmount, E, "被保险人的年龄已经超过了购买年龄(14岁)。"},
@@ -337,6 +374,16 @@ TEST_F(RenshouProducts, RiderRatesArePresetByClassOrByAge) {
     ProductSession allowance(Renshou("附加意外伤害生活津贴"), 30, "男", kRenshou);
     Enter(allowance, {{"cbWorkType", "第四类"}});
     EXPECT_EQ(allowance.text("edFee"), "20");
+    // Age bands of the hospital riders, their edges included; no preset outside them.
+    const QVector<std::tuple<QString, int, QString>> presets = {
+        {"附加住院医疗", 6, "52"},          {"附加住院医疗", 15, "52"},          {"附加住院医疗", 16, "45"},
+        {"附加住院医疗", 65, "76"},         {"附加住院医疗", 66, ""},            {"附加住院医疗", 5, ""},
+        {"附加住院医疗生活津贴", 55, "85"}, {"附加住院医疗生活津贴", 56, "105"}, {"附加住院医疗生活津贴", 61, "135"},
+    };
+    for (const auto& [picker, age, rate] : presets) {
+        ProductSession s(Renshou(picker), age, "女", kRenshou);
+        EXPECT_EQ(s.text("edFee"), rate) << picker.toStdString() << " " << age;
+    }
 }
 
 }  // namespace

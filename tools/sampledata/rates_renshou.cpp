@@ -117,6 +117,76 @@ double songhe(const RateKey& k) {
     });
 }
 
+// 鸿寿年金保险, per 1000: 100 a year from the start age to 80, the sum at 80.
+double hongshou(const RateKey& k) {
+    const int start = LeadingNumber(k.value(QStringLiteral("GetAge")).toString());
+    Cover c = pensionCover(k.age, start, 100, [](int x) { return x == 80 ? 1000.0 : 0.0; });
+    c.years = 80 - k.age;
+    return keyed(k, c, start);
+}
+
+// 99鸿福两全保险, per 1000: 100 every fifth year while alive, the sum on death.
+double hongfu99(const RateKey& k) {
+    Cover c = toAge(k.age, TableEndAge, 1000, 0);
+    c.onSurvival = [](int t) { return t % 5 == 0 ? 100.0 : 0.0; };
+    return keyed(k, c, 70);
+}
+
+// Whole-life illness cover: the sum (times `times`) on illness or death.
+double illnessForLife(const RateKey& k, double times) {
+    Cover c = toAge(k.age, TableEndAge, 1000 * times, 0);
+    c.illnessEndsCover = true;
+    return keyed(k, c, 70);
+}
+
+// 生命绿荫疾病保险, 康宁重疾保险 per 1000; 康宁终身保险 per 1000 with 2.5 times on average.
+double shengminglvyin(const RateKey& k) { return illnessForLife(k, 1.0); }
+double kangningzhongji(const RateKey& k) { return illnessForLife(k, 1.0); }
+double kangning(const RateKey& k) { return illnessForLife(k, 2.5); }
+
+// 鸿盛终身保险, per 1000: the sum on death.
+double hongsheng(const RateKey& k) { return keyed(k, toAge(k.age, TableEndAge, 1000, 0), 70); }
+
+// 鸿瑞两全保险, per 1000, keyed by the insurance term ("10年年交"): five payments (or one), the
+// sum on death or at the end of the term; not beyond 75.
+double hongrui(const RateKey& k) {
+    const PayKey pay = ParsePayKey(k.key);
+    if (k.age + pay.years > 75) return 0.0;
+    return GrossPremium(k.age, sexOf(k), toAge(k.age, k.age + pay.years, 1000, 1000),
+                        pay.single ? 1 : std::min(5, pay.years));
+}
+
+// 鸿星少儿两全保险, per 1000: the sum at 22, the premiums back on death before 18, the sum after;
+// payments end by 18.
+double hongxing(const RateKey& k) {
+    Cover c = toAge(k.age, 22, 0, 1000);
+    c.onDeath = [age = k.age](int t) { return age + t >= 18 ? 1000.0 : 0.0; };
+    c.returnsPremiums = 1.0;
+    return keyed(k, c, 18);
+}
+
+// 子女教育保险, per 1000: school money each year (100 from 15 to 17 for A), 250 a year from 18
+// to 21, the premiums back on death.
+double zinv(const RateKey& k, bool highSchool) {
+    Cover c = toAge(k.age, 22, 0, 0);
+    c.onSurvival = [age = k.age, highSchool](int t) {
+        const int x = age + t;
+        if (x >= 18 && x <= 21) return 250.0;
+        return highSchool && x >= 15 && x <= 17 ? 100.0 : 0.0;
+    };
+    c.returnsPremiums = 1.0;
+    return keyed(k, c, 18);
+}
+
+// 鸿福相伴两全保险: the sum insured that 1000 yuan paid every third year to 70 buys, the sum
+// on death or at 70 (a payment every third year is taken as three yearly ones).
+double hongfu(const RateKey& k) {
+    const int n = 70 - k.age;
+    if (n < 15) return 0.0;
+    const double perThousandSum = GrossPremium(k.age, sexOf(k), toAge(k.age, 70, 1000, 1000), n);
+    return 1000.0 / (3.0 * perThousandSum) * 1000.0;
+}
+
 }  // namespace
 
 std::vector<RateFiller> RenshouRateFillers() {
@@ -130,6 +200,17 @@ std::vector<RateFiller> RenshouRateFillers() {
         {db, "TbnvxingB", [](const RateKey& k) { return nvxing(k, 1.6); }},
         {db, "Tbsongbo", songbo},
         {db, "Tbsonghe", songhe},
+        {db, "Tbhongshou", hongshou},
+        {db, "Tb99hongfu", hongfu99},
+        {db, "Tbshengminglvyin", shengminglvyin},
+        {db, "Tbkangning", kangning},
+        {db, "Tbhongsheng", hongsheng},
+        {db, "Tbhongrui", hongrui},
+        {db, "Tbhongxing", hongxing},
+        {db, "Tbkangningzhongji", kangningzhongji},
+        {db, "TbzinvA", [](const RateKey& k) { return zinv(k, true); }},
+        {db, "TbzinvB", [](const RateKey& k) { return zinv(k, false); }},
+        {db, "Tbhongfu", hongfu},
     };
 }
 

@@ -309,10 +309,170 @@ ProductDecl fujiayiwaijintie() {
     return d;
 }
 
+// The inputs-only dialogs below price from rate tables of their own (sample rates) or from the
+// rates their dialogs preset, and state their main benefits.
+
+ProductDecl fujiayiwaiyiliao() {
+    ProductDecl d = byClassRider("TrenshoufujiayiwaiyiliaoFm", "附加意外伤害医疗", {7, 9, 14, 18, 25, 35},
+                                 DialogKind::InputsOnly);
+    d.benefits = {ItemA("意外伤害医疗保险金：按实际医疗费用扣除100元后的80%%给付，每次最高%d元")};
+    return d;
+}
+
+// Hospital riders whose rate is preset by the insured's age; the bands end at 6 and 65, so
+// those are the ages sold.
+ProductDecl byAgeRider(const QString& dialogClass, const QString& name, QVector<std::pair<int, double>> bands) {
+    ProductDecl d = typedRateRider(dialogClass, name, DialogKind::InputsOnly);
+    d.onShow = [bands](ProductSession& s) {
+        const double rate = s.insuredAge() < 6 ? 0.0 : ByAgeBand(s.insuredAge(), bands);
+        s.state("edFee").text = rate > 0 ? QString::number(rate) : QString();
+    };
+    d.checks.prepend(AgeBetween(6, 65, "被保险人的年龄已经超过了购买年龄(65岁)或不到购买年龄(6岁)。"));
+    return d;
+}
+
+ProductDecl fujiazhuyuan() {
+    ProductDecl d = byAgeRider("TrenshoufujiazhuyuanFm", "附加住院医疗",
+                               {{15, 52}, {30, 45}, {40, 50}, {50, 56}, {55, 65}, {60, 72}, {65, 76}});
+    d.benefits = {ItemA("住院医疗保险金：按合理住院医疗费用扣除100元后的80%%给付，每年最高%d元")};
+    return d;
+}
+
+ProductDecl fujiazhuyuanjintie() {
+    ProductDecl d = byAgeRider("TrenshoufujiazhuyuanjintieFm", "附加住院医疗生活津贴",
+                               {{15, 40}, {30, 35}, {40, 45}, {50, 65}, {55, 85}, {60, 105}, {65, 135}});
+    // The sum insured is the year's limit; a hundredth of it is paid a day in hospital.
+    d.benefits = {Item("住院生活津贴：每天%d元(每次住院最多90天)，每年最高%d元",
+                       [](const Quote& q) { return Args{PercentOf(q.A, 1), q.A}; })};
+    return d;
+}
+
+// An inputs-only product priced per 1000 from its own table by age, key and sex.
+ProductDecl ownTable(const QString& dialogClass, const QString& name, const QString& table, QVector<ControlDecl> controls,
+                     KeyRule rule, Check ageCheck, QVector<BenefitItem> benefits) {
+    ProductDecl d = Product(kRenshou, dialogClass, {name}, name, DialogKind::InputsOnly);
+    d.controls = std::move(controls);
+    d.singlePremiumSwitch = true;
+    d.checks = {std::move(ageCheck)};
+    d.keyRule = rule;
+    d.table = AgeKeySexTable(table);
+    d.factors = F1;
+    d.premium = AOverTimesRate(1000);
+    d.benefits = std::move(benefits);
+    return d;
+}
+
+ProductDecl hongshou() {
+    ProductDecl d = ownTable("TrenshouhongshouFm", "鸿寿年金保险(分红型)", "Tbhongshou",
+                             {PayMethodCombo({"年交", "趸交", "月交"}), PayTermCombo({"10年", "20年"}),
+                              InsuTermCombo({"保至80岁"}), Combo("cbGetAge", "年金领取年龄：", {"55岁", "60岁"}), AmountEdit()},
+                             KeyRule::K2, AgeAtMost(50, "被保险人的年龄已经超过了购买年龄(50岁)。"),
+                             {Item("年金：从%d岁至80岁每年领取%d元",
+                                   [](const Quote& q) { return Args{StartAge(q), PercentOf(q.A, 10)}; }),
+                              ItemA("满期保险金：%d元(80岁时)"),
+                              Item("身故保险金：按所交保费和现金价值两者中较大的给付"), Item(kDividend)});
+    d.table = {"Tbhongshou", {AgeColumn(), KeyColumnNamed("PayMethod"), ControlColumn("GetAge", "cbGetAge"), SexColumn()}};
+    return d;
+}
+
+ProductDecl hongfu99() {
+    return ownTable("Trenshou99hongfufm", "99鸿福两全保险", "Tb99hongfu",
+                    {PayMethodCombo(kFourModes), PayTermCombo({"10年", "20年"}), InsuTermCombo({"终身"}), AmountEdit()},
+                    KeyRule::K2, AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。"),
+                    {PercentItem("生存保险金：%d元/5年", 10), ItemA("身故保险金：%d元")});
+}
+
+ProductDecl shengminglvyin() {
+    return ownTable("TrenshoushengminglvyinFm", "生命绿荫疾病保险", "Tbshengminglvyin",
+                    {PayMethodCombo({"年交", "趸交"}), PayTermCombo({"3年"}), InsuTermCombo({"终身"}), AmountEdit()},
+                    KeyRule::K2, AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。"),
+                    {ItemA("重大疾病保险金：%d元(180天后)"), ItemA("身故保险金：%d元")});
+}
+
+ProductDecl kangning() {
+    return ownTable("TrenshoukangningFm", "康宁终身保险", "Tbkangning",
+                    {PayMethodCombo({"年交", "趸交", "半年交"}), PayTermCombo({"10年", "20年"}), InsuTermCombo({"终身"}),
+                     AmountEdit()},
+                    KeyRule::K2, AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。"),
+                    {PercentItem("重疾保险金：%d元(180天后)", 200), PercentItem("身故或高残保险金：%d元", 300)});
+}
+
+ProductDecl hongsheng() {
+    return ownTable("TrenshouhongshengFm", "鸿盛终身保险(分红型)", "Tbhongsheng",
+                    {PayMethodCombo(kFourModes), PayTermCombo({"10年", "15年", "20年"}), InsuTermCombo({"终身"}), AmountEdit()},
+                    KeyRule::K2, AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。"),
+                    {ItemA("身故保险金：%d元"), Item(kDividend)});
+}
+
+// Five yearly payments (or one) whatever the insurance term, so the key is the term and the mode.
+ProductDecl hongrui() {
+    return ownTable("TrenshouhongruiFm", "鸿瑞两全保险(分红型)", "Tbhongrui",
+                    {PayMethodCombo({"年交", "趸交", "月交"}), PayTermCombo({"5年"}), InsuTermCombo({"5年", "10年", "20年"}),
+                     AmountEdit()},
+                    KeyRule::K6, AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。"),
+                    {Item("满期保险金：%d元(%d年期满时)",
+                          [](const Quote& q) { return Args{q.A, LeadingNumber(q.session.text("cbInsuTerm"))}; }),
+                     ItemA("身故保险金：%d元"), Item(kDividend)});
+}
+
+ProductDecl hongxing() {
+    return ownTable("TrenshouhongxingFm", "鸿星少儿两全保险(分红型)", "Tbhongxing",
+                    {PayMethodCombo({"年交", "趸交"}), PayTermCombo({"3年", "6年", "9年"}), InsuTermCombo({"保至22岁"}),
+                     AmountEdit()},
+                    KeyRule::K2, AgeAtMost(14, "被保险人的年龄已经超过了购买年龄(14岁)。"),
+                    {ItemA("满期保险金：%d元(22岁时)"), ItemA("身故保险金：返还所交保费(18岁前)；%d元(18岁后)"), Item(kDividend)});
+}
+
+ProductDecl kangningzhongji() {
+    return ownTable("TrenshoukangningzhongjiFm", "康宁重疾保险(分红型)", "Tbkangningzhongji",
+                    {PayMethodCombo({"年交", "趸交", "月交"}), PayTermCombo({"5年", "10年", "20年"}), InsuTermCombo({"终身"}),
+                     AmountEdit()},
+                    KeyRule::K2, AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。"),
+                    {ItemA("重疾保险金：%d元(180天后)"), ItemA("身故或高残保险金：%d元"), Item(kDividend)});
+}
+
+ProductDecl zinvA() {
+    return ownTable("TrenshouzinvAFm", "子女教育保险A", "TbzinvA",
+                    {PayMethodCombo({"年交", "趸交"}), PayTermCombo({"交至14岁"}), InsuTermCombo({"保至21岁"}), AmountEdit()},
+                    KeyRule::K7, AgeAtMost(13, "被保险人的年龄已经超过了购买年龄(13岁)。"),
+                    {PercentItem("高中教育金：每年%d元(15岁至17岁)", 10), PercentItem("大学教育金：每年%d元(18岁至21岁)", 25),
+                     Item("身故保险金：返还所交保费")});
+}
+
+ProductDecl zinvB() {
+    return ownTable("TrenshouzinvBFm", "子女教育保险B", "TbzinvB",
+                    {PayMethodCombo({"年交", "趸交"}), PayTermCombo({"交至17岁"}), InsuTermCombo({"保至21岁"}), AmountEdit()},
+                    KeyRule::K7, AgeAtMost(16, "被保险人的年龄已经超过了购买年龄(16岁)。"),
+                    {PercentItem("大学教育金：每年%d元(18岁至21岁)", 25), Item("身故保险金：返还所交保费")});
+}
+
+// Premium-driven: the table gives the sum insured that 1000 yuan paid every third
+// year buys.
+ProductDecl hongfu() {
+    ProductDecl d = Product(kRenshou, "TrenshouhongfuFm", {"鸿福相伴两全保险(分红型)"}, "鸿福相伴两全保险(分红型)",
+                            DialogKind::InputsOnly);
+    ControlDecl premium = AmountEdit(QStringLiteral("保费(元)："));
+    premium.hint = QStringLiteral("输入想交的保费");
+    d.controls = {PayMethodCombo({"每3年交"}), PayTermCombo({"至70岁"}), InsuTermCombo({"保至70岁"}), premium};
+    d.checks = {AgeAtMost(55, "被保险人的年龄已经超过了购买年龄(55岁)。")};
+    d.requiredMessage = QStringLiteral("请输入保费！");
+    d.key = PayMethodText;
+    d.table = AgeKeySexTable("Tbhongfu");
+    d.premium = [](const Quote& q) { return static_cast<double>(q.A); };
+    auto sum = [](const Quote& q) { return static_cast<double>(q.A) / 1000 * q.rate; };
+    d.record = [sum](const Quote& q, TInsuRec& rec) { rec.Amount = FormatText("%0.2f", {sum(q)}); };
+    d.benefits = {Item("满期保险金：%f元(70岁时)", [sum](const Quote& q) { return Args{sum(q)}; }),
+                  Item("身故保险金：%f元", [sum](const Quote& q) { return Args{sum(q)}; }), Item(kDividend)};
+    return d;
+}
+
 QVector<ProductDecl> build() {
     return {
-        qianxi(),  hongxiang(), yingcai(),  xianghe(), kangningdingqi(),  songbo(),   songhe(),
-        hongyun(), nvxingA(),   nvxingB(), shaoerliangquan(), fujiayiwai(), fujiayiwaijintie(),
+        qianxi(),   hongshou(),     hongxiang(),  yingcai(),         xianghe(),          kangning(),
+        kangningdingqi(), songbo(), songhe(),     hongfu99(),        shengminglvyin(),   hongsheng(),
+        hongrui(),         hongxing(),        hongyun(),          kangningzhongji(),
+        hongfu(),   nvxingA(),      nvxingB(),    zinvA(),           zinvB(),            shaoerliangquan(),
+        fujiayiwai(), fujiayiwaiyiliao(), fujiazhuyuan(), fujiazhuyuanjintie(), fujiayiwaijintie(),
     };
 }
 
@@ -326,21 +486,7 @@ const QVector<ProductDecl>& RenshouCatalogue() {
 // Picker names whose dialogs this version does not have yet: the picker shows a note for them.
 const QStringList& RenshouNotInThisVersion() {
     static const QStringList names = {
-        QStringLiteral("鸿寿年金保险(分红型)"),
-        QStringLiteral("康宁终身保险"),
-        QStringLiteral("99鸿福两全保险"),
-        QStringLiteral("生命绿荫疾病保险"),
-        QStringLiteral("鸿盛终身保险(分红型)"),
-        QStringLiteral("鸿瑞两全保险(分红型)"),
         QStringLiteral("鸿泰两全保险(分红型)"),
-        QStringLiteral("鸿星少儿两全保险(分红型)"),
-        QStringLiteral("康宁重疾保险(分红型)"),
-        QStringLiteral("鸿福相伴两全保险(分红型)"),
-        QStringLiteral("子女教育保险A"),
-        QStringLiteral("子女教育保险B"),
-        QStringLiteral("附加意外伤害医疗"),
-        QStringLiteral("附加住院医疗"),
-        QStringLiteral("附加住院医疗生活津贴"),
     };
     return names;
 }
