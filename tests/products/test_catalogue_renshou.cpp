@@ -1,5 +1,6 @@
 // The 中国人寿 catalogue through the product pattern: keys, premiums, records, benefit texts,
 // the tables the dialogs carry, limits, refusals and the change handlers.
+#include "products/renshou/hongtai.h"
 #include "products_test_support.h"
 #include "support/test_data.h"
 
@@ -243,6 +244,31 @@ INSTANTIATE_TEST_SUITE_P(
                      line("附加住院医疗生活津贴", "10000", "一年", "一年", "年交",
                           items({"住院生活津贴：每天100元(每次住院最多90天)，每年最高10000元"}), 10000.0 / 1000 * 100)}));
 
+// 鸿泰: the premium buys a sum insured through the product's factor table.
+INSTANTIATE_TEST_SUITE_P(
+    Hongtai, RenshouOwnRates,
+    ::testing::Values(
+        OwnRateCase{"鸿泰两全保险(分红型)", 30, {{"cbInsuTerm", "10年"}, {"edInsuAmount", "10000"}},
+                     line("鸿泰两全保险(分红型)", "10647.40", "10年", "10年", "年交",
+                          items({"满期保险金：106474.00元", "身故保险金：无息返还所交保费(因疾病一年内)；10647.40元×保单年数(一年后)",
+                                 kDividend}),
+                          10000)},
+        OwnRateCase{"鸿泰两全保险(分红型)", 30, {{"cbInsuTerm", "10年"}, {"cbPayMethod", "趸交"}, {"edInsuAmount", "10000"}},
+                     line("鸿泰两全保险(分红型)", "11447.30", "10年", "", "趸交",
+                          items({"满期保险金：11447.30元", "身故保险金：无息返还所交保费(因疾病一年内)；11447.30元(一年后)",
+                                 kDividend}),
+                          10000)},
+        OwnRateCase{"鸿泰两全保险(分红型)", 8, {{"cbPayMethod", "月交"}, {"edInsuAmount", "500"}},
+                     line("鸿泰两全保险(分红型)", "6079.50", "5年", "5年", "月交",
+                          items({"满期保险金：30397.50元", "身故保险金：无息返还所交保费(因疾病一年内)；6079.50元×保单年数(一年后)",
+                                 kDividend}),
+                          500)},
+        OwnRateCase{"鸿泰两全保险(分红型)", 60, {{"cbInsuTerm", "10年"}, {"cbPayMethod", "月交"}, {"edInsuAmount", "100"}},
+                     line("鸿泰两全保险(分红型)", "1249.66", "10年", "10年", "月交",
+                          items({"满期保险金：12496.60元", "身故保险金：无息返还所交保费(因疾病一年内)；1249.66元×保单年数(一年后)",
+                                 kDividend}),
+                          100)}));
+
 // What stops an OK: eligibility in the product's order, missing inputs, refusals.
 struct StopCase {
     QString picker;
@@ -298,7 +324,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Tables the dialog carries: a 0 is refused with the age and what is not sold.
         StopCase{"鸿运少儿两全保险(分红型)", 14, "男", kAmount, P, "14岁不能年交"},
         StopCase{"国寿英才少儿保险", 15, "男", kAmount, E, "被保险人的年龄已经超过了购买年龄(14岁)。"},
-        StopCase{"祥和定期保险", 66, "男", kAmount, E, "被保险人的年龄已经超过了购买年龄(65岁)或不到购买年龄(16岁)。"}));
+        StopCase{"祥和定期保险", 66, "男", kAmount, E, "被保险人的年龄已经超过了购买年龄(65岁)或不到购买年龄(16岁)。"},
+        // 鸿泰: the age before anything else, then the premium, then what the table does not sell.
+        StopCase{"鸿泰两全保险(分红型)", 61, "男", {}, E, "被保险人的年龄已经超过了购买年龄(60岁)。"},
+        StopCase{"鸿泰两全保险(分红型)", 30, "男", {{"edInsuAmount", "  "}}, P, "请输入保费！"},
+        StopCase{"鸿泰两全保险(分红型)", 56, "男", {{"cbInsuTerm", "15年"}, {"edInsuAmount", "10000"}}, P, "56岁不能投保15年期年交"},
+        StopCase{"鸿泰两全保险(分红型)", 51, "男", {{"cbInsuTerm", "20年"}, {"cbPayMethod", "趸交"}, {"edInsuAmount", "10000"}}, P,
+                 "51岁不能投保20年期趸交"},
+        StopCase{"鸿泰两全保险(分红型)", 30, "男", {{"edInsuAmount", "100.5"}}, E, ConversionError("100.5")}));
 
 // A zero in a rate table refuses with the product's text.
 TEST_F(RenshouProducts, ZeroRatesAreRefusedWithTheProductsText) {
@@ -364,6 +397,33 @@ TEST_F(RenshouProducts, XiangheSinglePremiumClearsThePayTermButLeavesItEnabled) 
     EXPECT_EQ(s.index("cbPayTerm"), -1);
     Enter(s, {{"cbPayMethod", "年交"}});
     EXPECT_EQ(s.text("cbPayTerm"), "20年");
+}
+
+TEST_F(RenshouProducts, HongtaiPayTermFollowsTheInsuranceTermAndIsNeverEnabled) {
+    ProductSession s(Renshou("鸿泰两全保险(分红型)"), 30, "男", kRenshou);
+    EXPECT_FALSE(s.state("cbPayTerm").enabled);
+    EXPECT_EQ(s.text("cbPayTerm"), "5年");
+    Enter(s, {{"cbInsuTerm", "15年"}});
+    EXPECT_EQ(s.text("cbPayTerm"), "15年");
+    Enter(s, {{"cbPayMethod", "趸交"}});
+    EXPECT_EQ(s.index("cbPayTerm"), -1);
+    Enter(s, {{"cbInsuTerm", "20年"}, {"cbPayMethod", "月交"}});
+    EXPECT_EQ(s.text("cbPayTerm"), "20年");
+    EXPECT_FALSE(s.state("cbPayTerm").enabled);
+    // Any key reaches the premium field: the conversion judges it.
+    EXPECT_FALSE(s.decl().control("edInsuAmount")->digitsOnly);
+}
+
+TEST(HongtaiFactors, FactorBandsAreInclusiveAndZeroWhereNotSold) {
+    EXPECT_EQ(Hongtai::Factor(1, 0, 30), 1064.74);
+    EXPECT_EQ(Hongtai::Factor(0, 2, 5), 1215.04);
+    EXPECT_EQ(Hongtai::Factor(0, 2, 6), 1215.90);
+    EXPECT_EQ(Hongtai::Factor(2, 0, 55), 1114.25);
+    EXPECT_EQ(Hongtai::Factor(2, 0, 56), 0.0);
+    EXPECT_EQ(Hongtai::Factor(3, 1, 50), 1290.27);
+    EXPECT_EQ(Hongtai::Factor(3, 1, 51), 0.0);
+    EXPECT_EQ(Hongtai::Factor(1, 1, 60), 1128.49);
+    EXPECT_EQ(Hongtai::Factor(0, 0, 61), 0.0);
 }
 
 TEST_F(RenshouProducts, RiderRatesArePresetByClassOrByAge) {

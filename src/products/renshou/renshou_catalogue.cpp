@@ -2,6 +2,7 @@
 #include "products/catalogue.h"
 #include "products/kit.h"
 #include "products/product_session.h"
+#include "products/renshou/hongtai.h"
 
 namespace Products {
 
@@ -446,7 +447,7 @@ ProductDecl zinvB() {
                     {PercentItem("大学教育金：每年%d元(18岁至21岁)", 25), Item("身故保险金：返还所交保费")});
 }
 
-// Premium-driven: the table gives the sum insured that 1000 yuan paid every third
+// Premium-driven like 鸿泰: the table gives the sum insured that 1000 yuan paid every third
 // year buys.
 ProductDecl hongfu() {
     ProductDecl d = Product(kRenshou, "TrenshouhongfuFm", {"鸿福相伴两全保险(分红型)"}, "鸿福相伴两全保险(分红型)",
@@ -470,7 +471,7 @@ QVector<ProductDecl> build() {
     return {
         qianxi(),   hongshou(),     hongxiang(),  yingcai(),         xianghe(),          kangning(),
         kangningdingqi(), songbo(), songhe(),     hongfu99(),        shengminglvyin(),   hongsheng(),
-        hongrui(),         hongxing(),        hongyun(),          kangningzhongji(),
+        hongrui(),  Hongtai::Declaration(),       hongxing(),        hongyun(),          kangningzhongji(),
         hongfu(),   nvxingA(),      nvxingB(),    zinvA(),           zinvB(),            shaoerliangquan(),
         fujiayiwai(), fujiayiwaiyiliao(), fujiazhuyuan(), fujiazhuyuanjintie(), fujiayiwaijintie(),
     };
@@ -485,9 +486,7 @@ const QVector<ProductDecl>& RenshouCatalogue() {
 
 // Picker names whose dialogs this version does not have yet: the picker shows a note for them.
 const QStringList& RenshouNotInThisVersion() {
-    static const QStringList names = {
-        QStringLiteral("鸿泰两全保险(分红型)"),
-    };
+    static const QStringList names = {};
     return names;
 }
 
