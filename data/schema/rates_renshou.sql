@@ -50,3 +50,83 @@ CREATE TABLE IF NOT EXISTS Tbsonghe (
   Fee REAL NOT NULL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS Tbsonghe_Key ON Tbsonghe(Age, PayMethod, GetAge);
+-- Products whose own descriptions give only their inputs: sample tables of their own.
+CREATE TABLE IF NOT EXISTS Tbhongshou (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  GetAge TEXT NOT NULL DEFAULT '',
+  Sex TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Tbhongshou_Key ON Tbhongshou(Age, PayMethod, GetAge, Sex);
+CREATE TABLE IF NOT EXISTS Tb99hongfu (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  Sex TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Tb99hongfu_Key ON Tb99hongfu(Age, PayMethod, Sex);
+CREATE TABLE IF NOT EXISTS Tbshengminglvyin (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  Sex TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Tbshengminglvyin_Key ON Tbshengminglvyin(Age, PayMethod, Sex);
+CREATE TABLE IF NOT EXISTS Tbkangning (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  Sex TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Tbkangning_Key ON Tbkangning(Age, PayMethod, Sex);
+CREATE TABLE IF NOT EXISTS Tbhongsheng (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  Sex TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Tbhongsheng_Key ON Tbhongsheng(Age, PayMethod, Sex);
+CREATE TABLE IF NOT EXISTS Tbhongrui (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  Sex TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Tbhongrui_Key ON Tbhongrui(Age, PayMethod, Sex);
+CREATE TABLE IF NOT EXISTS Tbhongxing (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  Sex TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Tbhongxing_Key ON Tbhongxing(Age, PayMethod, Sex);
+CREATE TABLE IF NOT EXISTS Tbkangningzhongji (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  Sex TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Tbkangningzhongji_Key ON Tbkangningzhongji(Age, PayMethod, Sex);
+CREATE TABLE IF NOT EXISTS TbzinvA (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  Sex TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS TbzinvA_Key ON TbzinvA(Age, PayMethod, Sex);
+CREATE TABLE IF NOT EXISTS TbzinvB (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  Sex TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS TbzinvB_Key ON TbzinvB(Age, PayMethod, Sex);
+-- 鸿福相伴: the sum insured bought by 1000 yuan paid every third year.
+CREATE TABLE IF NOT EXISTS Tbhongfu (
+  Age INTEGER NOT NULL DEFAULT 0,
+  PayMethod TEXT NOT NULL DEFAULT '',
+  Sex TEXT NOT NULL DEFAULT '',
+  Fee REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS Tbhongfu_Key ON Tbhongfu(Age, PayMethod, Sex);

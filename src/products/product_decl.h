@@ -39,7 +39,8 @@ struct ControlDecl {
     bool checked = false;
     QString text;    // start text of an edit
     QString suffix;  // unit after an edit ("份")
-    QString hint;
+    QString hint;        // tool tip of the control
+    QString labelColor;  // caption colour where a dialog marks an unusual input ("rgb(0,128,0)")
 };
 
 ControlDecl Combo(const QString& name, const QString& label, const QStringList& items, int defaultIndex = 0);

@@ -87,7 +87,10 @@ void ProductDialog::build() {
             connect(edit, &QLineEdit::textChanged, this,
                     [this, name = c.name](const QString& text) { session_.state(name).text = text; });
             if (c.enterRunsOk) connect(edit, &QLineEdit::returnPressed, this, &ProductDialog::btnOkClick);
-            grid->addWidget(new QLabel(c.label, this), row, 0, Qt::AlignRight);
+            if (!c.hint.isEmpty()) edit->setToolTip(c.hint);
+            auto* caption = new QLabel(c.label, this);
+            if (!c.labelColor.isEmpty()) caption->setStyleSheet(QStringLiteral("color: %1;").arg(c.labelColor));
+            grid->addWidget(caption, row, 0, Qt::AlignRight);
             if (c.suffix.isEmpty()) {
                 grid->addWidget(edit, row++, 1);
             } else {
