@@ -5,12 +5,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
-// Sample data is built once per test program, then copied for each test.
+// Sample data comes from the build's template folder, or is built once per test program when
+// there is none; then it is copied for each test.
 const QString& templateDir() {
     static QTemporaryDir dir;
-    static const QString path = [] {
+    static const QString path = []() -> QString {
+#ifdef TOVANEL_TEST_TEMPLATE
+        const QDir built(QStringLiteral(TOVANEL_TEST_TEMPLATE));
+        if (QFileInfo::exists(built.filePath("BaseInfo.db"))) return QFileInfo(built.absolutePath()).path();
+#endif
         const QString e = SampleData::prepare(dir.path() + "/Data");
         if (!e.isEmpty()) {
             ADD_FAILURE() << "sample data: " << e.toStdString();

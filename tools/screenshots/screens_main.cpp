@@ -113,6 +113,26 @@ int main(int argc, char** argv) {
         if (QWidget* link = dialog.control(QStringLiteral("MonLab1"))) QTest::mouseClick(link, Qt::LeftButton);
         save(dialog, "product-songheyannian");
     }
+    {
+        // Dialogs that go beyond one page of combo boxes.
+        const struct {
+            int company;
+            const char* name;
+            const char* file;
+        } shown[] = {{2, "无事意外伤害保险", "product-wushiyiwai"},
+                     {2, "寿比南山附加养老保险(分红型)", "product-shoubinanshan"},
+                     {3, "鸿盛终身寿险(分红型)", "product-hongsheng"},
+                     {4, "鸿泰两全保险(分红型)", "product-hongtai"}};
+        for (const auto& p : shown) {
+            const Products::ProductDecl* decl = Products::FindByPickerName(p.company, QString::fromUtf8(p.name));
+            if (!decl) continue;
+            CompanyIndex = p.company;
+            Basket basket;
+            Products::ProductDialog dialog(*decl, &basket, 35, QStringLiteral("男"), p.company);
+            dialog.resize(260, 260);
+            save(dialog, QString::fromLatin1(p.file));
+        }
+    }
     TMainFm::setWizardFactory(&CreateCompanyPlanForm);
     for (int company = 1; company <= 5; ++company) {
         CompanyIndex = company;
