@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
             int company;
             const char* name;
             const char* file;
-        } shown[] = {{2, "无事意外伤害保险", "product-wushiyiwai"},
+        } shown[] = {{2, "太平无事意外伤害保险", "product-wushiyiwai"},
                      {2, "寿比南山附加养老保险(分红型)", "product-shoubinanshan"},
                      {3, "鸿盛终身寿险(分红型)", "product-hongsheng"},
                      {4, "鸿泰两全保险(分红型)", "product-hongtai"}};
