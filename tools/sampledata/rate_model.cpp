@@ -107,6 +107,20 @@ int GradeNumber(const QString& grade) {
     return grades.indexOf(grade) + 1;
 }
 
+double Discount(int years) { return v(years); }
+
+Cover CoverToAge(int age, int endAge, double death, double maturity) {
+    Cover c;
+    c.years = std::max(endAge - age, 0);
+    c.onDeath = [death](int) { return death; };
+    c.onSurvival = [years = c.years, maturity](int t) { return t == years ? maturity : 0.0; };
+    return c;
+}
+
+double HospitalPremium(int age, Sex sex, double expectedPerStay) {
+    return HospitalStay(age, sex) * expectedPerStay * v(1) / (1.0 - RegularLoading);
+}
+
 double Round2(double value) { return std::floor(value * 100.0 + 0.5) / 100.0; }
 
 void InsertRows(QSqlDatabase& db, const QString& table, const QStringList& columns,

@@ -67,6 +67,14 @@ double ReturnedPremiumValue(int age, Sex sex, const Cover& cover, int payments);
 
 double Round2(double value);
 
+// Present value of 1 due in `years` years.
+double Discount(int years);
+// Cover up to endAge: `death` on death in any year, `maturity` to the survivor at endAge
+// (no years at all once endAge has passed).
+Cover CoverToAge(int age, int endAge, double death, double maturity);
+// One year of hospital cover: the expected claims of the year, discounted and loaded.
+double HospitalPremium(int age, Sex sex, double expectedPerStay);
+
 // What a composed PayMethod key says about the payments: "10年年交" (10 years, 年交),
 // "年交到55岁" / "年交至17岁" (to age 55 / 17), "趸交" / "一次交" (single), "10年半年交", "年交".
 struct PayKey {

@@ -12,18 +12,9 @@ namespace {
 using namespace RateModel;
 using Products::LeadingNumber;
 
-double v(int years) { return std::pow(1.0 + Interest, -years); }
 
 Sex sexOf(const RateKey& k) { return SexOf(k.sex); }
 
-// Cover to `endAge`: `benefit` on death, `maturity` to a survivor at endAge.
-Cover toAge(int age, int endAge, double benefit, double maturity) {
-    Cover c;
-    c.years = endAge - age;
-    c.onDeath = [benefit](int) { return benefit; };
-    c.onSurvival = [years = c.years, maturity](int t) { return t == years ? maturity : 0.0; };
-    return c;
-}
 
 // The key's payments: single, for life (终身交费: to the table's end), a number of years or up to
 // an age; 0 when payments would run beyond `lastPayAge` or past the cover.
@@ -42,11 +33,11 @@ double priced(const RateKey& k, const Cover& cover, int lastPayAge) {
 }
 
 // Whole-life death cover per 10000 (鸿盛, 祥福, 全福保本); regular payments end by 80.
-double wholeLife(const RateKey& k) { return priced(k, toAge(k.age, TableEndAge, 10000, 0), 80); }
+double wholeLife(const RateKey& k) { return priced(k, CoverToAge(k.age, TableEndAge, 10000, 0), 80); }
 
 // 康泰终身保险(甲), per 10000: critical illness or death pays the sum; payments end by 70.
 double kangtaiJia(const RateKey& k) {
-    Cover c = toAge(k.age, TableEndAge, 10000, 0);
+    Cover c = CoverToAge(k.age, TableEndAge, 10000, 0);
     c.illnessEndsCover = true;
     return priced(k, c, 70);
 }
@@ -55,7 +46,7 @@ double kangtaiJia(const RateKey& k) {
 double xingfuA(const RateKey& k) {
     const int term = LeadingNumber(k.value(QStringLiteral("InsuTerm")).toString());
     if (k.age + term > 70) return 0.0;
-    return priced(k, toAge(k.age, k.age + term, 10000, 0), 70);
+    return priced(k, CoverToAge(k.age, k.age + term, 10000, 0), 70);
 }
 
 // The mean of both sexes, for tables without a sex column.
@@ -88,7 +79,7 @@ double fujiadingqi(const RateKey& k) {
     const int term = LeadingNumber(k.key);
     if (k.age + term > 70) return 0.0;
     const bool single = k.key.endsWith(QStringLiteral("趸交"));
-    return GrossPremium(k.age, sexOf(k), toAge(k.age, k.age + term, 10000, 0), single ? 1 : term);
+    return GrossPremium(k.age, sexOf(k), CoverToAge(k.age, k.age + term, 10000, 0), single ? 1 : term);
 }
 
 // 附加万寿两全保险, per 10000: the sum at the term's end; death returns the premiums. Not sold
@@ -96,7 +87,7 @@ double fujiadingqi(const RateKey& k) {
 double fujiawanshou(const RateKey& k) {
     const int term = LeadingNumber(k.key);
     if (k.age + term > 75) return 0.0;
-    Cover c = toAge(k.age, k.age + term, 0, 10000);
+    Cover c = CoverToAge(k.age, k.age + term, 0, 10000);
     c.returnsPremiums = 1.0;
     const bool single = k.key.endsWith(QStringLiteral("趸交"));
     return GrossPremium(k.age, sexOf(k), c, single ? 1 : term);
@@ -104,7 +95,7 @@ double fujiawanshou(const RateKey& k) {
 
 // Whole-life illness cover per 10000 of which cancer is `share`; payments end by 70.
 double illness(const RateKey& k, double share) {
-    Cover c = toAge(k.age, TableEndAge, 10000 * share, 0);
+    Cover c = CoverToAge(k.age, TableEndAge, 10000 * share, 0);
     c.illnessEndsCover = true;
     return priced(k, c, 70);
 }
@@ -123,12 +114,12 @@ double waiver(const RateKey& k, bool death) {
     const Sex sex = sexOf(k);
     double alive = 1.0, waived = 0.0, annuity = 0.0;
     for (int t = 0; t < n; ++t) {
-        annuity += v(t) * alive;
+        annuity += Discount(t) * alive;
         const double q = Mortality(age + t, sex);
         const double event = Disability(age + t, sex) + (death ? q : 0.0);
         double remaining = 0.0;  // premiums of years t+1 .. n-1, valued at the end of year t
-        for (int j = 0; j < n - t - 1; ++j) remaining += v(j);
-        waived += v(t + 1) * alive * event * remaining;
+        for (int j = 0; j < n - t - 1; ++j) remaining += Discount(j);
+        waived += Discount(t + 1) * alive * event * remaining;
         alive *= 1.0 - Disability(age + t, sex) - q;
     }
     return 1000.0 * waived / annuity / (1.0 - RegularLoading);
@@ -144,12 +135,12 @@ double hongxiang(const RateKey& k) {
     const int n = LeadingNumber(term);
     const int years = term.startsWith(QStringLiteral("至")) ? n - k.age : n;
     if (years < 5) return 0.0;
-    return GrossPremium(k.age, sexOf(k), toAge(k.age, k.age + years, 10000, 10000), single ? 1 : years);
+    return GrossPremium(k.age, sexOf(k), CoverToAge(k.age, k.age + years, 10000, 10000), single ? 1 : years);
 }
 
 // 鸿利两全保险(分红型), per 10000: 10 % of the sum every third year, the sum on death or at 100.
 double hongli(const RateKey& k) {
-    Cover c = toAge(k.age, 100, 10000, 10000);
+    Cover c = CoverToAge(k.age, 100, 10000, 10000);
     c.onSurvival = [years = c.years](int t) { return (t == years ? 10000.0 : 0.0) + (t % 3 == 0 ? 1000.0 : 0.0); };
     return priced(k, c, 75);
 }
@@ -158,7 +149,7 @@ double hongli(const RateKey& k) {
 // premiums.
 double zinvjiaoyuA(const RateKey& k) {
     const int age = k.age;
-    Cover c = toAge(age, 21, 0, 0);
+    Cover c = CoverToAge(age, 21, 0, 0);
     c.onSurvival = [age](int t) { return age + t >= 18 ? 2500.0 : 0.0; };
     c.returnsPremiums = 1.0;
     const int n = ParsePayKey(k.key).single ? 1 : 15 - age;
@@ -172,9 +163,6 @@ int grade(const QString& text) {
     return grades.indexOf(text) + 1;
 }
 
-double hospitalPremium(int age, Sex sex, double expectedPerStay) {
-    return HospitalStay(age, sex) * expectedPerStay * v(1) / (1.0 - RegularLoading);
-}
 
 // 个人住院安心保险(99型), yuan a year: eight days' allowance of 20 a grade per stay, and with the
 // optional part an operation allowance of 1000 a grade for three stays in ten.
@@ -182,7 +170,7 @@ double zhuyuananxin(const RateKey& k) {
     const QStringList parts = k.key.split(QStringLiteral("+可选"));
     const int g = grade(parts.value(0).mid(2));  // after "基本"
     const double operation = parts.size() > 1 ? 0.3 * 1000 * g : 0.0;
-    return hospitalPremium(k.age, sexOf(k), 8 * 20 * g + operation);
+    return HospitalPremium(k.age, sexOf(k), 8 * 20 * g + operation);
 }
 
 // 个人住院费用保险(99型), yuan a year: 80 % of the costs, 30 % of the limit (10000 a grade) per
@@ -190,7 +178,7 @@ double zhuyuananxin(const RateKey& k) {
 double zhuyuanfeiyong(const RateKey& k) {
     const int g = grade(k.key);
     if (g == 4 && k.age > 55) return 0.0;
-    return hospitalPremium(k.age, sexOf(k), 0.8 * 0.3 * 10000 * g);
+    return HospitalPremium(k.age, sexOf(k), 0.8 * 0.3 * 10000 * g);
 }
 
 }  // namespace

@@ -15,14 +15,6 @@ using Products::LeadingNumber;
 
 Sex sexOf(const RateKey& k) { return k.columns.contains(QStringLiteral("Sex")) ? SexOf(k.sex) : Sex::Male; }
 
-// Cover to `endAge`: `death` on death, `maturity` to a survivor at endAge.
-Cover toAge(int age, int endAge, double death, double maturity) {
-    Cover c;
-    c.years = std::max(endAge - age, 0);
-    c.onDeath = [death](int) { return death; };
-    c.onSurvival = [years = c.years, maturity](int t) { return t == years ? maturity : 0.0; };
-    return c;
-}
 
 // Payments the key names for an insured of `age`: 1 for a single premium, 0 when none.
 int payments(const RateKey& k) {
@@ -47,7 +39,7 @@ double kangningdingqi(const RateKey& k) {
     const int n = payments(k);
     double p = 0.0;
     for (int round = 0; round < 6; ++round) {
-        Cover c = toAge(k.age, 70, 1000, p * n);
+        Cover c = CoverToAge(k.age, 70, 1000, p * n);
         c.illnessEndsCover = c.disabilityEndsCover = true;
         p = sold(k, c, n, 70);
         if (p == 0.0) break;
@@ -59,11 +51,11 @@ double kangningdingqi(const RateKey& k) {
 double xianghe(const RateKey& k) {
     const PayKey pay = ParsePayKey(k.key);
     if (k.age + pay.years > 75) return 0.0;
-    return GrossPremium(k.age, sexOf(k), toAge(k.age, k.age + pay.years, 10000, 0), pay.single ? 1 : pay.years);
+    return GrossPremium(k.age, sexOf(k), CoverToAge(k.age, k.age + pay.years, 10000, 0), pay.single ? 1 : pay.years);
 }
 
 // 鸿祥两全保险, per 1000: the sum on death or at 70.
-double hongxiang(const RateKey& k) { return keyed(k, toAge(k.age, 70, 1000, 1000), 70); }
+double hongxiang(const RateKey& k) { return keyed(k, CoverToAge(k.age, 70, 1000, 1000), 70); }
 
 // 千禧理财, per 1000: 5 % every third year while alive; on death the sum rising 5 % a year to a
 // multiple by the pay term (1.5, 2, 2.5 times), the sum for a single premium.
@@ -80,7 +72,7 @@ double qianxi(const RateKey& k) {
 // 女性疾病保险, per 1000: the sum on death or disability to 70, the illness benefits as a
 // loading on it (more for B, which also covers pregnancy and the child).
 double nvxing(const RateKey& k, double illnessLoad) {
-    Cover c = toAge(k.age, 70, 1000, 0);
+    Cover c = CoverToAge(k.age, 70, 1000, 0);
     c.disabilityEndsCover = true;
     return keyed(k, c, 65) * illnessLoad;
 }
@@ -127,14 +119,14 @@ double hongshou(const RateKey& k) {
 
 // 99鸿福两全保险, per 1000: 100 every fifth year while alive, the sum on death.
 double hongfu99(const RateKey& k) {
-    Cover c = toAge(k.age, TableEndAge, 1000, 0);
+    Cover c = CoverToAge(k.age, TableEndAge, 1000, 0);
     c.onSurvival = [](int t) { return t % 5 == 0 ? 100.0 : 0.0; };
     return keyed(k, c, 70);
 }
 
 // Whole-life illness cover: the sum (times `times`) on illness or death.
 double illnessForLife(const RateKey& k, double times) {
-    Cover c = toAge(k.age, TableEndAge, 1000 * times, 0);
+    Cover c = CoverToAge(k.age, TableEndAge, 1000 * times, 0);
     c.illnessEndsCover = true;
     return keyed(k, c, 70);
 }
@@ -145,21 +137,21 @@ double kangningzhongji(const RateKey& k) { return illnessForLife(k, 1.0); }
 double kangning(const RateKey& k) { return illnessForLife(k, 2.5); }
 
 // 鸿盛终身保险, per 1000: the sum on death.
-double hongsheng(const RateKey& k) { return keyed(k, toAge(k.age, TableEndAge, 1000, 0), 70); }
+double hongsheng(const RateKey& k) { return keyed(k, CoverToAge(k.age, TableEndAge, 1000, 0), 70); }
 
 // 鸿瑞两全保险, per 1000, keyed by the insurance term ("10年年交"): five payments (or one), the
 // sum on death or at the end of the term; not beyond 75.
 double hongrui(const RateKey& k) {
     const PayKey pay = ParsePayKey(k.key);
     if (k.age + pay.years > 75) return 0.0;
-    return GrossPremium(k.age, sexOf(k), toAge(k.age, k.age + pay.years, 1000, 1000),
+    return GrossPremium(k.age, sexOf(k), CoverToAge(k.age, k.age + pay.years, 1000, 1000),
                         pay.single ? 1 : std::min(5, pay.years));
 }
 
 // 鸿星少儿两全保险, per 1000: the sum at 22, the premiums back on death before 18, the sum after;
 // payments end by 18.
 double hongxing(const RateKey& k) {
-    Cover c = toAge(k.age, 22, 0, 1000);
+    Cover c = CoverToAge(k.age, 22, 0, 1000);
     c.onDeath = [age = k.age](int t) { return age + t >= 18 ? 1000.0 : 0.0; };
     c.returnsPremiums = 1.0;
     return keyed(k, c, 18);
@@ -168,7 +160,7 @@ double hongxing(const RateKey& k) {
 // 子女教育保险, per 1000: school money each year (100 from 15 to 17 for A), 250 a year from 18
 // to 21, the premiums back on death.
 double zinv(const RateKey& k, bool highSchool) {
-    Cover c = toAge(k.age, 22, 0, 0);
+    Cover c = CoverToAge(k.age, 22, 0, 0);
     c.onSurvival = [age = k.age, highSchool](int t) {
         const int x = age + t;
         if (x >= 18 && x <= 21) return 250.0;
@@ -183,7 +175,7 @@ double zinv(const RateKey& k, bool highSchool) {
 double hongfu(const RateKey& k) {
     const int n = 70 - k.age;
     if (n < 15) return 0.0;
-    const double perThousandSum = GrossPremium(k.age, sexOf(k), toAge(k.age, 70, 1000, 1000), n);
+    const double perThousandSum = GrossPremium(k.age, sexOf(k), CoverToAge(k.age, 70, 1000, 1000), n);
     return 1000.0 / (3.0 * perThousandSum) * 1000.0;
 }
 

@@ -13,16 +13,7 @@ namespace {
 using namespace RateModel;
 using Products::LeadingNumber;
 
-double v(int years) { return std::pow(1.0 + Interest, -years); }
 
-// Whole-life style cover to `endAge`: `benefit` on death, `maturity` to a survivor at endAge.
-Cover toAge(int age, int endAge, double benefit, double maturity) {
-    Cover c;
-    c.years = endAge - age;
-    c.onDeath = [benefit](int) { return benefit; };
-    c.onSurvival = [years = c.years, maturity](int t) { return t == years ? maturity : 0.0; };
-    return c;
-}
 
 Sex sexOf(const RateKey& k) { return SexOf(k.sex); }
 
@@ -51,7 +42,7 @@ double byMode(const PayKey& pay, double roundedAnnual) {
 // 重大疾病(分红型), per 10000: illness or death pays the sum, the survivor gets it at 100. Fewer
 // than five payments to an age are not sold.
 double zhongdajibing(const RateKey& k) {
-    Cover c = toAge(k.age, 100, 10000, 10000);
+    Cover c = CoverToAge(k.age, 100, 10000, 10000);
     c.illnessEndsCover = true;
     return regularRate(k, c, 5);
 }
@@ -61,7 +52,7 @@ double jixiangxiangban(const RateKey& k) {
     const PayKey pay = ParsePayKey(k.key);
     const int n = pay.years;
     if (k.age + n > 70) return 0.0;
-    return GrossPremium(k.age, sexOf(k), toAge(k.age, k.age + n, 1000, 0), pay.single ? 1 : n);
+    return GrossPremium(k.age, sexOf(k), CoverToAge(k.age, k.age + n, 1000, 0), pay.single ? 1 : n);
 }
 
 // 世纪长安终身保险, per 1000 and per pay mode: twice the sum on illness or death before 60,
@@ -84,7 +75,7 @@ double shijichangan(const RateKey& k) {
 double fushouliangquan(const RateKey& k) {
     const PayKey pay = ParsePayKey(k.key);
     const int n = pay.years;
-    const Cover c = toAge(k.age, k.age + n, 1000, 1000);
+    const Cover c = CoverToAge(k.age, k.age + n, 1000, 1000);
     if (pay.single) return GrossPremium(k.age, sexOf(k), c, 1);
     return byMode(pay, n <= 8 ? 0.0 : Round2(GrossPremium(k.age, sexOf(k), c, n)));
 }
@@ -99,11 +90,11 @@ double mianjiaobaofei(const RateKey& k) {
     for (Sex sex : {Sex::Male, Sex::Female}) {
         double alive = 1.0, waived = 0.0, annuity = 0.0;
         for (int t = 0; t < n; ++t) {
-            annuity += v(t) * alive;
+            annuity += Discount(t) * alive;
             const double d = Disability(age + t, sex);
             double remaining = 0.0;  // premiums of years t+1 .. n-1, valued at the end of year t
-            for (int j = 0; j < n - t - 1; ++j) remaining += v(j);
-            waived += v(t + 1) * alive * d * remaining;
+            for (int j = 0; j < n - t - 1; ++j) remaining += Discount(j);
+            waived += Discount(t + 1) * alive * d * remaining;
             alive *= 1.0 - d - Mortality(age + t, sex);
         }
         total += waived / annuity / (1.0 - RegularLoading);
@@ -121,7 +112,7 @@ double songheyannian(const RateKey& k) {
     const auto plan = Products::Songheyannian::Plan(pay.single, pay.years == 20 ? 1 : 0);
     const bool sold = plan.payments == 1 ? end - age >= 5 : age + plan.payments <= end;
     if (!sold) return 0.0;
-    const Cover unit = toAge(age, end, 1, 1);
+    const Cover unit = CoverToAge(age, end, 1, 1);
     const double loading = plan.payments == 1 ? SingleLoading : RegularLoading;
     const double funds = (1.0 - loading) * plan.perUnit * PremiumAnnuity(age, sex, unit, plan.payments) -
                          plan.perUnit * ReturnedPremiumValue(age, sex, unit, plan.payments);
@@ -129,12 +120,12 @@ double songheyannian(const RateKey& k) {
 }
 
 // 新天福两全保险(分红型), per 1000: the sum on death, or to the survivor at 100.
-double xintianfu(const RateKey& k) { return regularRate(k, toAge(k.age, 100, 1000, 1000), 5); }
+double xintianfu(const RateKey& k) { return regularRate(k, CoverToAge(k.age, 100, 1000, 1000), 5); }
 
 // 新天寿两全保险(分红型), per 1000: 10 % of the sum every third policy year, the sum on death or
 // at 100. Payments must end by 75.
 double xintianshou(const RateKey& k) {
-    Cover c = toAge(k.age, 100, 1000, 1000);
+    Cover c = CoverToAge(k.age, 100, 1000, 1000);
     c.onSurvival = [years = c.years](int t) { return (t == years ? 1000.0 : 0.0) + (t % 3 == 0 ? 100.0 : 0.0); };
     const int n = ParsePayKey(k.key).years;
     return k.age + n > 75 ? 0.0 : GrossPremium(k.age, sexOf(k), c, n);
@@ -144,7 +135,7 @@ double xintianshou(const RateKey& k) {
 // or at 100.
 double shijibaobei(const RateKey& k) {
     const int age = k.age;
-    Cover c = toAge(age, 100, 1000, 1000);
+    Cover c = CoverToAge(age, 100, 1000, 1000);
     c.onSurvival = [age, years = c.years](int t) {
         const int x = age + t;
         return (t == years ? 1000.0 : 0.0) + (x >= 18 && x <= 21 ? 200.0 : 0.0);
@@ -156,7 +147,7 @@ double shijibaobei(const RateKey& k) {
 
 // 世纪长乐终身分红保险, per 1000: the sum on death or total disability. Payments must end by 70.
 double shijichangle(const RateKey& k) {
-    Cover c = toAge(k.age, TableEndAge, 1000, 0);
+    Cover c = CoverToAge(k.age, TableEndAge, 1000, 0);
     c.disabilityEndsCover = true;
     const PayKey pay = ParsePayKey(k.key);
     if (pay.single) return GrossPremium(k.age, sexOf(k), c, 1);
@@ -165,12 +156,8 @@ double shijichangle(const RateKey& k) {
 
 // 世纪之星两全保险(分红型)B, per 1000: six yearly payments, the sum on death or at 25. The
 // dialog prices half-yearly and monthly payment with factors.
-double shijizhixing(const RateKey& k) { return GrossPremium(k.age, sexOf(k), toAge(k.age, 25, 1000, 1000), 6); }
+double shijizhixing(const RateKey& k) { return GrossPremium(k.age, sexOf(k), CoverToAge(k.age, 25, 1000, 1000), 6); }
 
-// One year of hospital cover: the expected claims of the year, discounted and loaded.
-double hospitalPremium(int age, Sex sex, double expectedPerStay) {
-    return HospitalStay(age, sex) * expectedPerStay * v(1) / (1.0 - RegularLoading);
-}
 
 // 世纪泰康住院医疗, yuan a year per plan ("基本二档+可选一档"): the basic grade covers 30 % of its
 // limit (10000 a grade) per stay on average, the optional grade pays 20 yuan a grade for ten
@@ -180,7 +167,7 @@ double shijitaikang(const RateKey& k) {
     const int base = GradeNumber(parts.value(0).mid(2));  // after "基本"
     const int extra = parts.size() > 1 ? GradeNumber(parts[1]) : 0;
     if (extra >= 4 && k.age > 50) return 0.0;
-    return hospitalPremium(k.age, sexOf(k), 0.3 * 10000 * base + 10 * 20 * extra);
+    return HospitalPremium(k.age, sexOf(k), 0.3 * 10000 * base + 10 * 20 * extra);
 }
 
 // 附加世纪泰康住院医疗(费用型), yuan a year per grade: 80 % of the costs, 30 % of the limit per
@@ -188,7 +175,7 @@ double shijitaikang(const RateKey& k) {
 double fujiashijitaikang(const RateKey& k) {
     const int grade = GradeNumber(k.key);
     if (grade == 4 && k.age > 55) return 0.0;
-    return hospitalPremium(k.age, sexOf(k), 0.8 * 0.3 * 5000 * grade);
+    return HospitalPremium(k.age, sexOf(k), 0.8 * 0.3 * 5000 * grade);
 }
 
 }  // namespace

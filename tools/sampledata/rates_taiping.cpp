@@ -15,7 +15,6 @@ using Products::LeadingNumber;
 
 constexpr double SmokerLoading = 1.2;
 
-double v(int years) { return std::pow(1.0 + Interest, -years); }
 
 Sex sexOf(const RateKey& k) { return SexOf(k.sex); }
 
@@ -23,14 +22,6 @@ double smoker(const RateKey& k, double rate) {
     return k.value(QStringLiteral("Smoke")).toString() == QStringLiteral("吸烟") ? rate * SmokerLoading : rate;
 }
 
-// Cover to `endAge`: `benefit` on death, `maturity` to a survivor at endAge.
-Cover toAge(int age, int endAge, double benefit, double maturity) {
-    Cover c;
-    c.years = endAge - age;
-    c.onDeath = [benefit](int) { return benefit; };
-    c.onSurvival = [years = c.years, maturity](int t) { return t == years ? maturity : 0.0; };
-    return c;
-}
 
 // Yearly payments for a number of years or up to an age, or a single premium. Fewer than
 // `minPayments` to an age, or payments beyond the cover, are not sold.
@@ -44,13 +35,13 @@ double payRate(const RateKey& k, const Cover& cover, int minPaymentsToAge) {
 
 // 太平无忧(分红型), per 1000: critical illness or death pays the sum, the survivor gets it at 100.
 double wuyou(const RateKey& k) {
-    Cover c = toAge(k.age, 100, 1000, 1000);
+    Cover c = CoverToAge(k.age, 100, 1000, 1000);
     c.illnessEndsCover = true;
     return smoker(k, payRate(k, c, 5));
 }
 
 // 太平一生(分红型), per 1000: the sum on death or at 100.
-double yisheng(const RateKey& k) { return smoker(k, payRate(k, toAge(k.age, 100, 1000, 1000), 5)); }
+double yisheng(const RateKey& k) { return smoker(k, payRate(k, CoverToAge(k.age, 100, 1000, 1000), 5)); }
 
 // 太平丰登(分红型), per 1000: endowment to the end the pay term sets (so many years from today,
 // or to 55 or 60).
@@ -58,7 +49,7 @@ double fengdeng(const RateKey& k) {
     const PayKey pay = ParsePayKey(k.key);
     const int end = pay.toAge > 0 ? pay.toAge : k.age + pay.years;
     if (end - k.age < 5) return 0.0;
-    return smoker(k, GrossPremium(k.age, sexOf(k), toAge(k.age, end, 1000, 1000), end - k.age));
+    return smoker(k, GrossPremium(k.age, sexOf(k), CoverToAge(k.age, end, 1000, 1000), end - k.age));
 }
 
 // 附加定期寿险, per 1000: term life while the premiums run, not beyond 75.
@@ -66,7 +57,7 @@ double dingqi(const RateKey& k) {
     const PayKey pay = ParsePayKey(k.key);
     const int end = pay.toAge > 0 ? pay.toAge : k.age + pay.years;
     if (end - k.age < 5 || end > 75) return 0.0;
-    return smoker(k, GrossPremium(k.age, sexOf(k), toAge(k.age, end, 1000, 0), end - k.age));
+    return smoker(k, GrossPremium(k.age, sexOf(k), CoverToAge(k.age, end, 1000, 0), end - k.age));
 }
 
 // 附加定期看护, one unit: 20 yuan a day after three days, a stay of ten days on average, level
@@ -77,8 +68,8 @@ double dingqikanhu(const RateKey& k) {
     if (end - k.age < 5 || end > 70) return 0.0;
     double claims = 0.0, annuity = 0.0;
     for (int t = 0; t < end - k.age; ++t) {
-        claims += v(t + 1) * HospitalStay(k.age + t, sexOf(k)) * 20 * 7;
-        annuity += v(t);
+        claims += Discount(t + 1) * HospitalStay(k.age + t, sexOf(k)) * 20 * 7;
+        annuity += Discount(t);
     }
     return claims / annuity / (1.0 - RegularLoading);
 }
@@ -88,7 +79,7 @@ double dingqikanhu(const RateKey& k) {
 double yanglao(const RateKey& k) {
     if (k.age < 16) return 0.0;
     const int end = LeadingNumber(k.value(QStringLiteral("InsuTerm")).toString());
-    Cover c = toAge(k.age, end, 0, 1000);
+    Cover c = CoverToAge(k.age, end, 0, 1000);
     c.returnsPremiums = 1.0;
     const PayKey pay = ParsePayKey(k.key);
     return GrossPremium(k.age, sexOf(k), c, pay.single ? 1 : end - k.age);
@@ -98,7 +89,7 @@ double yanglao(const RateKey& k) {
 // or on death.
 double shaoerjinxiu(const RateKey& k) {
     const int age = k.age;
-    Cover c = toAge(age, 28, 1000, 1000);
+    Cover c = CoverToAge(age, 28, 1000, 1000);
     c.onSurvival = [age, years = c.years](int t) {
         const int x = age + t;
         return (t == years ? 1000.0 : 0.0) + (x >= 18 && x <= 21 ? 200.0 : 0.0);
@@ -109,7 +100,7 @@ double shaoerjinxiu(const RateKey& k) {
 // 太平一世终身寿险, per 1000: the sum on death or total disability; payments for years must end
 // by 75; premiums for life run to the table's end.
 double yishi(const RateKey& k) {
-    Cover c = toAge(k.age, TableEndAge, 1000, 0);
+    Cover c = CoverToAge(k.age, TableEndAge, 1000, 0);
     c.disabilityEndsCover = true;
     if (k.key == QStringLiteral("终身交费")) return GrossPremium(k.age, sexOf(k), c, c.years);
     const PayKey pay = ParsePayKey(k.key);
@@ -121,7 +112,7 @@ double yishi(const RateKey& k) {
 // on death.
 double schoolAnnuity(const RateKey& k, int from, int to) {
     const int age = k.age;
-    Cover c = toAge(age, to, 0, 0);
+    Cover c = CoverToAge(age, to, 0, 0);
     c.onSurvival = [age, from, to](int t) { return age + t >= from && age + t <= to ? 1000.0 : 0.0; };
     c.returnsPremiums = 1.0;
     return payRate(k, c, 2);
@@ -135,7 +126,7 @@ double jiankang(const RateKey& k) {
     const int plan = LeadingNumber(k.key);
     if (plan == 5 && k.age > 55) return 0.0;
     const double perStay = 0.8 * 0.3 * 10000 * plan + 10 * plan * 10;
-    return HospitalStay(k.age, sexOf(k)) * perStay * v(1) / (1.0 - RegularLoading);
+    return HospitalStay(k.age, sexOf(k)) * perStay * Discount(1) / (1.0 - RegularLoading);
 }
 
 }  // namespace
