@@ -29,6 +29,13 @@ inline void Enter(Products::ProductSession& s, const Inputs& inputs) {
     }
 }
 
+// Benefit items as the pattern writes them: "<li>…</li>" each.
+inline QString items(const QStringList& texts) {
+    QString out;
+    for (const QString& t : texts) out += Products::Li(t);
+    return out;
+}
+
 // The line as the plan shows it: without the dialog class and inputs it keeps for pricing again.
 inline TInsuRec Rendered(TInsuRec line) {
     line.DialogClass.clear();

@@ -16,11 +16,6 @@ const ProductDecl& Pingan(const QString& pickerName) {
     return *d;
 }
 
-QString items(const QStringList& texts) {
-    QString out;
-    for (const QString& t : texts) out += Li(t);
-    return out;
-}
 const QString kDividend = "公司根据分红保险业务的实际经营状况确定红利";
 
 TInsuRec line(const QString& name, const QString& amount, const QString& insuTerm, const QString& payTerm,

@@ -18,12 +18,6 @@ const ProductDecl& Renshou(const QString& pickerName) {
     return *d;
 }
 
-QString items(const QStringList& texts) {
-    QString out;
-    for (const QString& t : texts) out += Li(t);
-    return out;
-}
-
 TInsuRec line(const QString& name, const QString& amount, const QString& insuTerm, const QString& payTerm,
               const QString& payMethod, const QString& benefit, double fee) {
     TInsuRec r;

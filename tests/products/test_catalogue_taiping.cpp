@@ -12,12 +12,6 @@ namespace {
 const int kTaiping = 2;
 const QString kDividend = "每年从保险公司领取红利(利率由公司每年宣布)";
 
-QString items(const QStringList& texts) {
-    QString out;
-    for (const QString& t : texts) out += Li(t);
-    return out;
-}
-
 const ProductDecl& Taiping(const QString& picker) {
     const ProductDecl* d = FindByPickerName(kTaiping, picker);
     if (!d) throw std::logic_error(("no Taiping product " + picker).toStdString());

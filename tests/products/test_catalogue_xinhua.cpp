@@ -17,12 +17,6 @@ const ProductDecl& Xinhua(const QString& picker) {
     return *d;
 }
 
-QString items(const QStringList& texts) {
-    QString out;
-    for (const QString& t : texts) out += Li(t);
-    return out;
-}
-
 TInsuRec line(const QString& name, const QString& amount, const QString& insuTerm, const QString& payTerm,
               const QString& payMethod, double fee, const QString& benefit) {
     TInsuRec r;

@@ -12,11 +12,6 @@ namespace {
 
 using TaikangProducts = DataTest;
 
-QString items(const QStringList& texts) {
-    QString out;
-    for (const QString& t : texts) out += Li(t);
-    return out;
-}
 const QString kDividend = "每年从保险公司领取红利(利率由公司每年宣布)";
 
 // A rate-table product: the case marks the row its key must reach with a rate of its own
