@@ -36,6 +36,21 @@ inline QString items(const QStringList& texts) {
     return out;
 }
 
+// A product's own line as the pattern writes it (InsuChar "22"), premium aside or given.
+inline TInsuRec line(const QString& name, const QString& amount, const QString& insuTerm, const QString& payTerm,
+                     const QString& payMethod, const QString& benefit, double fee = 0.0) {
+    TInsuRec r;
+    r.InsuName = name;
+    r.Amount = amount;
+    r.InsuTerm = insuTerm;
+    r.PayTerm = payTerm;
+    r.PayMethod = payMethod;
+    r.Benefit = benefit;
+    r.Fee = fee;
+    r.InsuChar = "22";
+    return r;
+}
+
 // The line as the plan shows it: without the dialog class and inputs it keeps for pricing again.
 inline TInsuRec Rendered(TInsuRec line) {
     line.DialogClass.clear();

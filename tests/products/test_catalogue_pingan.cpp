@@ -18,19 +18,6 @@ const ProductDecl& Pingan(const QString& pickerName) {
 
 const QString kDividend = "公司根据分红保险业务的实际经营状况确定红利";
 
-TInsuRec line(const QString& name, const QString& amount, const QString& insuTerm, const QString& payTerm,
-              const QString& payMethod, const QString& benefit) {
-    TInsuRec r;
-    r.InsuName = name;
-    r.Amount = amount;
-    r.InsuTerm = insuTerm;
-    r.PayTerm = payTerm;
-    r.PayMethod = payMethod;
-    r.Benefit = benefit;
-    r.InsuChar = "22";
-    return r;
-}
-
 // The free lines: no premium, no pay terms, no product character.
 TInsuRec freeDisability(const QString& amount, const QString& low) {
     TInsuRec r;

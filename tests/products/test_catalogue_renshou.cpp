@@ -18,20 +18,6 @@ const ProductDecl& Renshou(const QString& pickerName) {
     return *d;
 }
 
-TInsuRec line(const QString& name, const QString& amount, const QString& insuTerm, const QString& payTerm,
-              const QString& payMethod, const QString& benefit, double fee) {
-    TInsuRec r;
-    r.InsuName = name;
-    r.Amount = amount;
-    r.InsuTerm = insuTerm;
-    r.PayTerm = payTerm;
-    r.PayMethod = payMethod;
-    r.Benefit = benefit;
-    r.Fee = fee;
-    r.InsuChar = "22";
-    return r;
-}
-
 void ExpectLine(const Outcome& out, const TInsuRec& expected) {
     ASSERT_FALSE(out.message) << out.message->text.toStdString();
     ASSERT_EQ(out.lines.size(), 1);

@@ -23,19 +23,6 @@ void SetTaipingRate(const QString& update, const QVariantList& args) {
     EXPECT_EQ(q.ExecuteSQL(update, args), 1) << update.toStdString();
 }
 
-TInsuRec line(const QString& name, const QString& amount, const QString& insuTerm, const QString& payTerm,
-              const QString& payMethod, const QString& benefit) {
-    TInsuRec r;
-    r.InsuName = name;
-    r.Amount = amount;
-    r.InsuTerm = insuTerm;
-    r.PayTerm = payTerm;
-    r.PayMethod = payMethod;
-    r.Benefit = benefit;
-    r.InsuChar = "22";
-    return r;
-}
-
 // One OK that must add exactly `expected` (its Fee included).
 void ExpectLine(ProductSession& s, const TInsuRec& expected) {
     const Outcome out = s.ok();

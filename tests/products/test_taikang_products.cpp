@@ -59,18 +59,6 @@ const QString kJixiang = "update Tbjixiangxiangban set Fee=? where Age=? and Pay
 const QString kChangan = "update Tbshijichangan set Fee=? where Age=? and PayMethod=? and Sex=?";
 const QString kFushou = "update Tbfushouliangquan set Fee=? where Age=? and PayMethod=? and Sex=?";
 
-TInsuRec line(const QString& name, const QString& amount, const QString& insuTerm, const QString& payTerm,
-              const QString& payMethod, const QString& benefit) {
-    TInsuRec r;
-    r.InsuName = name;
-    r.Amount = amount;
-    r.InsuTerm = insuTerm;
-    r.PayTerm = payTerm;
-    r.PayMethod = payMethod;
-    r.Benefit = benefit;
-    return r;
-}
-
 const QString kZhongdaBenefit = items({"重疾保障100000元(生效180天后)", "祝寿金100000元(100岁时)",
                                        "身故保障100000元", kDividend});
 
