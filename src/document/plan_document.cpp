@@ -3,6 +3,7 @@
 #include "document/word_xml.h"
 #include "document/zip_archive.h"
 #include "plan/money_text.h"
+#include "plan/plan_logic.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,7 +86,7 @@ WordTable productTable(const PlanDocumentInput& in, const QString& styleId) {
     for (const TInsuRec& rec : in.basket) {
         t.rows << QVector<WordTableCell>{{rec.InsuName, false, {}},
                                          {rec.Amount, false, {}},
-                                         {GeneralFloatText(rec.Fee), false, {}},
+                                         {LineFeeText(rec), false, {}},
                                          {BenefitLinesToText(rec.Benefit), false, {}}};
     }
     const QString total = QStringLiteral("总计：") + in.header.TotalFeeText + QStringLiteral("元    每月：") +

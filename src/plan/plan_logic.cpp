@@ -2,10 +2,24 @@
 
 #include "plan/money_text.h"
 
+int PaymentsPerYear(const QString& payMethod) {
+    if (payMethod == QStringLiteral("半年交")) return 2;
+    if (payMethod == QStringLiteral("季交")) return 4;
+    if (payMethod == QStringLiteral("月交")) return 12;
+    return 1;
+}
+
 double BasketTotal(const Basket& basket) {
     double total = 0.0;
-    for (const TInsuRec& line : basket) total += line.Fee;
+    for (const TInsuRec& line : basket) total += line.Fee * PaymentsPerYear(line.PayMethod);
     return total;
+}
+
+QString LineFeeText(const TInsuRec& line) {
+    const QString fee = GeneralFloatText(line.Fee);
+    const QString mode = line.PayMethod.trimmed();
+    if (mode.isEmpty() || mode == QStringLiteral("年交")) return fee;
+    return fee + QStringLiteral("(") + mode + QStringLiteral(")");
 }
 
 QString TotalLabelText(double total) {

@@ -4,7 +4,15 @@
 
 #include <QString>
 
+// Payments a year of a line's pay mode: 半年交 2, 季交 4, 月交 12, every other mode once
+// (年交, 趸交, 一次性, and free lines without a mode).
+int PaymentsPerYear(const QString& payMethod);
+// What the customer pays in the first policy year: each line's fee times its payments a year.
+// Where every line is yearly this is the plain sum of the fees.
 double BasketTotal(const Basket& basket);
+// A line's fee as the proposal prints it: the general float form, and the pay mode beside a
+// fee that is not paid once a year ("120.5(月交)").
+QString LineFeeText(const TInsuRec& line);
 QString TotalLabelText(double total);       // "合计：1500.5元"
 QString MonthFeeText(double total);         // total / 12 with two decimals: "125.04"
 QString MonthLabelText(double total);       // "每月：125.04元"

@@ -154,6 +154,18 @@ TEST(PlanDocument, ProductTableHasItsShapeAndTexts) {
     EXPECT_EQ(rows[1][0].colour, "");     // product rows keep the template's colour
 }
 
+TEST(PlanDocument, FeeNotPaidYearlyShowsItsPayMode) {
+    PlanDocumentInput in = samplePlan();
+    in.basket[0].PayMethod = "年交";
+    in.basket[1].PayMethod = "月交";
+    const PlanBuildResult r = MakeWordPlan(taikangTemplate(), "tk风格一.docx", in);
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    const auto rows = DocxReader::cells(DocxReader(r.docx).tableAt("book12"));
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[1][2].text, "1234.5");
+    EXPECT_EQ(rows[2][2].text, "2000(月交)");
+}
+
 TEST(PlanDocument, EmptyBasketGivesHeadingAndTotalRows) {
     PlanDocumentInput in = samplePlan();
     in.basket.clear();

@@ -1,6 +1,7 @@
 #include "plan_fixture.h"
 #include "plan/money_text.h"
 #include "plan/plan_draft.h"
+#include "plan/plan_logic.h"
 
 #include <QJsonDocument>
 #include <cmath>
@@ -92,13 +93,45 @@ TEST(PlanDraftChecks, SavedRowAndHeaderFollowTheFormsRules) {
     EXPECT_EQ(h.InsuCharTitle, "保障全面");
     EXPECT_EQ(h.YinyanText, "引言正文\n第二行");
     EXPECT_EQ(h.CompanyAddress, "地址");
-    EXPECT_EQ(h.TotalFeeText, GeneralFloatText(d.basket[0].Fee + d.basket[1].Fee));
+    EXPECT_EQ(h.TotalFeeText, GeneralFloatText(d.basket[0].Fee + 12 * d.basket[1].Fee));  // a monthly second line
 
     // A reopened plan holds the stored titles and the lines as the browser gave them.
     const PlanDraft back = PlanDraft::fromSavedPlan(1, row, d.basket);
     EXPECT_EQ(back.toSavedPlan().Title, row.Title);
     EXPECT_EQ(back.InsurantAge, "35");
     EXPECT_EQ(back.basket, d.basket);
+}
+
+// The total is what the customer pays in the first policy year: a monthly line counts twelve
+// times; a basket of yearly lines is the plain sum as before.
+TEST(PlanTotals, FirstPolicyYearOfEveryPayMode) {
+    auto lineOf = [](const char* mode, double fee) {
+        TInsuRec r;
+        r.InsuName = "险";
+        r.PayMethod = mode;
+        r.Fee = fee;
+        return r;
+    };
+    struct Case {
+        Basket basket;
+        QString total, month;
+    } const cases[] = {
+        {{lineOf("年交", 8000), lineOf("月交", 22.5325)}, "8270.39", "689.20"},
+        {{lineOf("年交", 1000), lineOf("半年交", 520), lineOf("季交", 265), lineOf("月交", 90)}, "4180", "348.33"},
+        {{lineOf("趸交", 30000), lineOf("一次性", 200), lineOf("", 0)}, "30200", "2516.67"},
+        {{lineOf("年交", 1200.5), lineOf("年交", 300)}, "1500.5", "125.04"},
+    };
+    for (const Case& c : cases) {
+        PlanDraft d = filledDraft();
+        d.basket = c.basket;
+        const TjihuashuRec h = d.toHeader("", "");
+        EXPECT_EQ(h.TotalFeeText, c.total);
+        EXPECT_EQ(h.MonthFeeText, c.month);
+    }
+    EXPECT_EQ(LineFeeText(lineOf("月交", 22.5)), "22.5(月交)");
+    EXPECT_EQ(LineFeeText(lineOf("趸交", 30000)), "30000(趸交)");
+    EXPECT_EQ(LineFeeText(lineOf("年交", 1234.5)), "1234.5");
+    EXPECT_EQ(LineFeeText(lineOf("", 0)), "0");
 }
 
 // tovanel-cli reads the plan file into a draft: the same header, style prefix checked, and totals

@@ -24,7 +24,7 @@ TEST_F(PlanStore, SavedPlanReopensWithEveryColumnAndLineInOrder) {
 
     SavedPlan expected = samplePlan("李姐\n(二楼)", when);
     expected.ID = id;
-    expected.TotalFee = typed[0].Fee + typed[1].Fee + typed[2].Fee;
+    expected.TotalFee = typed[0].Fee + 12 * typed[1].Fee + typed[2].Fee;  // the second line is monthly
     expected.MonthFee = PS::monthFee(expected.TotalFee);
     const SavedPlan got = PS::load(1, id);
     for (const auto& [name, a, b] : std::vector<std::tuple<const char*, QVariant, QVariant>>{
