@@ -33,6 +33,8 @@ ControlDecl WorkTypeCombo(int classes) {
     return Combo(QStringLiteral("cbWorkType"), QStringLiteral("职业类别："), all.mid(0, classes));
 }
 
+bool SinglePremium(const ProductSession& s) { return s.text(QStringLiteral("cbPayMethod")) == QStringLiteral("趸交"); }
+
 void OneYearRecord(const Quote&, TInsuRec& rec) {
     rec.InsuTerm = QStringLiteral("一年");
     rec.PayTerm = QStringLiteral("一年");

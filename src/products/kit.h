@@ -17,6 +17,9 @@ ControlDecl InsuTermCombo(const QStringList& items, int start = 0);
 // cbWorkType: 第一类 … 第六类 (or fewer classes).
 ControlDecl WorkTypeCombo(int classes = 6);
 
+// cbPayMethod stands on 趸交.
+bool SinglePremium(const ProductSession& s);
+
 // Record of a one-year product: terms "一年", pay method "年交".
 void OneYearRecord(const Quote&, TInsuRec& rec);
 

@@ -7,7 +7,6 @@ namespace Products::Hongtai {
 
 namespace {
 
-const QString kSingle = QStringLiteral("趸交");
 const QString kMonthly = QStringLiteral("月交");
 
 // Rows: ages 0–5, 6–10, …, 56–60. Columns: for each term 5/10/15/20 years 年交, 趸交, 月交.
@@ -32,7 +31,6 @@ double SumInsured(const Quote& q) {
     return static_cast<double>(q.A) / per * q.rate;
 }
 
-bool single(const ProductSession& s) { return s.text("cbPayMethod") == kSingle; }
 
 }  // namespace
 
@@ -57,7 +55,7 @@ ProductDecl Declaration() {
     d.onShow = [](ProductSession& s) { s.setEnabled("cbPayTerm", false); };
     d.onChange = [](ProductSession& s, const QString& control) {
         if (control != QLatin1String("cbPayMethod")) return;
-        s.setIndex("cbPayTerm", single(s) ? -1 : s.index("cbInsuTerm"));
+        s.setIndex("cbPayTerm", SinglePremium(s) ? -1 : s.index("cbInsuTerm"));
     };
     d.checks = {AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。")};
     d.requiredMessage = QStringLiteral("请输入保费！");
@@ -71,17 +69,17 @@ ProductDecl Declaration() {
     d.premium = [](const Quote& q) { return static_cast<double>(q.A); };
     d.record = [](const Quote& q, TInsuRec& rec) {
         rec.Amount = FormatText("%0.2f", {SumInsured(q)});
-        if (single(q.session)) rec.PayTerm.clear();
+        if (SinglePremium(q.session)) rec.PayTerm.clear();
     };
     d.benefits = {
         Item("满期保险金：%f元",
              [](const Quote& q) {
                  const double b = SumInsured(q);
-                 return Args{single(q.session) ? b : LeadingNumber(q.session.text("cbInsuTerm")) * b};
+                 return Args{SinglePremium(q.session) ? b : LeadingNumber(q.session.text("cbInsuTerm")) * b};
              }),
         Item("身故保险金：无息返还所交保费(因疾病一年内)；%f元%s(一年后)",
              [](const Quote& q) {
-                 return Args{SumInsured(q), single(q.session) ? QString() : QStringLiteral("×保单年数")};
+                 return Args{SumInsured(q), SinglePremium(q.session) ? QString() : QStringLiteral("×保单年数")};
              }),
         Item("每年从保险公司领取红利(利率由公司每年宣布)"),
     };

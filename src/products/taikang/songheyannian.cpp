@@ -10,14 +10,13 @@ namespace Songheyannian {
 namespace {
 const QString kSingle = QStringLiteral("趸交");
 
-bool single(const ProductSession& s) { return s.text("cbPayMethod") == kSingle; }
 
 // Units, sum insured, premiums and payout from the sum one unit buys; shown in MonLab.
 std::optional<Message> computePayout(ProductSession& s, Quote& q) {
     const QString typed = s.text("edNum");
     const auto units = ParseInteger(typed);
     if (!units) return ErrorMessage(ConversionError(typed));
-    const PremiumPlan plan = Plan(single(s), s.index("cbPayTerm"));
+    const PremiumPlan plan = Plan(SinglePremium(s), s.index("cbPayTerm"));
     const double sum = static_cast<double>(*units) * q.rate;
     const double premiums = static_cast<double>(*units) * plan.perUnit * plan.payments;
     const double payout = Payout(sum, premiums, s.index("cbGetMethod"), s.index("cbGetTerm"));
@@ -83,12 +82,12 @@ ProductDecl Declaration() {
     };
     d.payout = {QStringLiteral("MonLab1"), QStringLiteral("MonLab"), computePayout};
     d.premium = [](const Quote& q) {
-        return static_cast<double>(q.A) * Plan(single(q.session), q.session.index("cbPayTerm")).perUnit;
+        return static_cast<double>(q.A) * Plan(SinglePremium(q.session), q.session.index("cbPayTerm")).perUnit;
     };
     d.record = [](const Quote& q, TInsuRec& rec) {
         rec.Amount = FixedText(q.session.values.value("sum"), 0);
-        rec.PayTerm = single(q.session) ? QString() : q.session.text("cbPayTerm");
-        rec.PayMethod = single(q.session) ? kSingle : QStringLiteral("年交");
+        rec.PayTerm = SinglePremium(q.session) ? QString() : q.session.text("cbPayTerm");
+        rec.PayMethod = SinglePremium(q.session) ? kSingle : QStringLiteral("年交");
     };
     d.benefits = {[](const Quote& q) {
                       const ProductSession& s = q.session;

@@ -10,10 +10,9 @@ namespace Shoubinanshan {
 namespace {
 const QString kSingle = QStringLiteral("趸交");
 
-bool single(const ProductSession& s) { return s.text("cbPayMethod") == kSingle; }
 
 // Premiums are paid up to the end age: the pay term stands at the insurance term's place.
-void followInsuTerm(ProductSession& s) { s.setIndex("cbPayTerm", single(s) ? -1 : s.index("cbInsuTerm")); }
+void followInsuTerm(ProductSession& s) { s.setIndex("cbPayTerm", SinglePremium(s) ? -1 : s.index("cbInsuTerm")); }
 
 // The link and OK alike: the pension from the sum insured, shown in MonLab.
 std::optional<Message> computePension(ProductSession& s, Quote&) {
@@ -73,7 +72,7 @@ ProductDecl Declaration() {
         }
     };
     d.checks = {entryAge};
-    d.key = [](const ProductSession& s) { return single(s) ? kSingle : QStringLiteral("年交") + s.text("cbPayTerm"); };
+    d.key = [](const ProductSession& s) { return SinglePremium(s) ? kSingle : QStringLiteral("年交") + s.text("cbPayTerm"); };
     d.table = {QStringLiteral("Tbfujiayanglao"),
                {AgeColumn(), ControlColumn(QStringLiteral("InsuTerm"), QStringLiteral("cbInsuTerm")),
                 KeyColumnNamed(QStringLiteral("PayMethod")), SexColumn()}};
