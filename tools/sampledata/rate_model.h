@@ -19,6 +19,8 @@
 //   and 0.09. Rates are stored rounded to two decimals.
 // - A combination the insurer would not sell (too few payments, cover beyond the age limit)
 //   is stored with rate 0, so the dialogs refuse it.
+#include "products/rate_keys.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -37,6 +39,9 @@ constexpr double MonthFactor = 0.09;
 
 enum class Sex { Male, Female };
 Sex SexOf(const QString& text);  // "男" / "女"
+// The sex a composed key was priced for (the first the dialog accepts when its table has no
+// Sex column).
+inline Sex SexOf(const Products::RateKey& key) { return SexOf(key.sex); }
 
 double Mortality(int age, Sex sex);
 double CriticalIllness(int age, Sex sex);

@@ -13,7 +13,6 @@ using namespace RateModel;
 using Products::LeadingNumber;
 
 
-Sex sexOf(const RateKey& k) { return SexOf(k.sex); }
 
 
 // The key's payments: single, for life (终身交费: to the table's end), a number of years or up to
@@ -29,7 +28,7 @@ int payments(const RateKey& k, const Cover& cover, int lastPayAge) {
 
 double priced(const RateKey& k, const Cover& cover, int lastPayAge) {
     const int n = payments(k, cover, lastPayAge);
-    return n == 0 ? 0.0 : GrossPremium(k.age, sexOf(k), cover, n);
+    return n == 0 ? 0.0 : GrossPremium(k.age, SexOf(k), cover, n);
 }
 
 // Whole-life death cover per 10000 (鸿盛, 祥福, 全福保本); regular payments end by 80.
@@ -79,7 +78,7 @@ double fujiadingqi(const RateKey& k) {
     const int term = LeadingNumber(k.key);
     if (k.age + term > 70) return 0.0;
     const bool single = k.key.endsWith(QStringLiteral("趸交"));
-    return GrossPremium(k.age, sexOf(k), CoverToAge(k.age, k.age + term, 10000, 0), single ? 1 : term);
+    return GrossPremium(k.age, SexOf(k), CoverToAge(k.age, k.age + term, 10000, 0), single ? 1 : term);
 }
 
 // 附加万寿两全保险, per 10000: the sum at the term's end; death returns the premiums. Not sold
@@ -90,7 +89,7 @@ double fujiawanshou(const RateKey& k) {
     Cover c = CoverToAge(k.age, k.age + term, 0, 10000);
     c.returnsPremiums = 1.0;
     const bool single = k.key.endsWith(QStringLiteral("趸交"));
-    return GrossPremium(k.age, sexOf(k), c, single ? 1 : term);
+    return GrossPremium(k.age, SexOf(k), c, single ? 1 : term);
 }
 
 // Whole-life illness cover per 10000 of which cancer is `share`; payments end by 70.
@@ -111,7 +110,7 @@ double waiver(const RateKey& k, bool death) {
     const int age = k.age;
     const int n = LeadingNumber(k.key);
     if (age + n > 65) return 0.0;
-    const Sex sex = sexOf(k);
+    const Sex sex = SexOf(k);
     double alive = 1.0, waived = 0.0, annuity = 0.0;
     for (int t = 0; t < n; ++t) {
         annuity += Discount(t) * alive;
@@ -135,7 +134,7 @@ double hongxiang(const RateKey& k) {
     const int n = LeadingNumber(term);
     const int years = term.startsWith(QStringLiteral("至")) ? n - k.age : n;
     if (years < 5) return 0.0;
-    return GrossPremium(k.age, sexOf(k), CoverToAge(k.age, k.age + years, 10000, 10000), single ? 1 : years);
+    return GrossPremium(k.age, SexOf(k), CoverToAge(k.age, k.age + years, 10000, 10000), single ? 1 : years);
 }
 
 // 鸿利两全保险(分红型), per 10000: 10 % of the sum every third year, the sum on death or at 100.
@@ -153,7 +152,7 @@ double zinvjiaoyuA(const RateKey& k) {
     c.onSurvival = [age](int t) { return age + t >= 18 ? 2500.0 : 0.0; };
     c.returnsPremiums = 1.0;
     const int n = ParsePayKey(k.key).single ? 1 : 15 - age;
-    return n <= 0 ? 0.0 : GrossPremium(age, sexOf(k), c, n);
+    return n <= 0 ? 0.0 : GrossPremium(age, SexOf(k), c, n);
 }
 
 // "一档" … "六档" -> 1 … 6.
@@ -170,7 +169,7 @@ double zhuyuananxin(const RateKey& k) {
     const QStringList parts = k.key.split(QStringLiteral("+可选"));
     const int g = grade(parts.value(0).mid(2));  // after "基本"
     const double operation = parts.size() > 1 ? 0.3 * 1000 * g : 0.0;
-    return HospitalPremium(k.age, sexOf(k), 8 * 20 * g + operation);
+    return HospitalPremium(k.age, SexOf(k), 8 * 20 * g + operation);
 }
 
 // 个人住院费用保险(99型), yuan a year: 80 % of the costs, 30 % of the limit (10000 a grade) per
@@ -178,7 +177,7 @@ double zhuyuananxin(const RateKey& k) {
 double zhuyuanfeiyong(const RateKey& k) {
     const int g = grade(k.key);
     if (g == 4 && k.age > 55) return 0.0;
-    return HospitalPremium(k.age, sexOf(k), 0.8 * 0.3 * 10000 * g);
+    return HospitalPremium(k.age, SexOf(k), 0.8 * 0.3 * 10000 * g);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@ namespace {
 using namespace RateModel;
 using Products::LeadingNumber;
 
-Sex sexOf(const RateKey& k) { return k.columns.contains(QStringLiteral("Sex")) ? SexOf(k.sex) : Sex::Male; }
 
 
 // Payments the key names for an insured of `age`: 1 for a single premium, 0 when none.
@@ -28,7 +27,7 @@ int payments(const RateKey& k) {
 // or past `lastPaymentAge`.
 double sold(const RateKey& k, const Cover& c, int n, int lastPaymentAge) {
     if (n <= 0 || n > c.years || (n > 1 && k.age + n > lastPaymentAge)) return 0.0;
-    return GrossPremium(k.age, sexOf(k), c, n);
+    return GrossPremium(k.age, SexOf(k), c, n);
 }
 
 double keyed(const RateKey& k, const Cover& c, int lastPaymentAge) { return sold(k, c, payments(k), lastPaymentAge); }
@@ -51,7 +50,7 @@ double kangningdingqi(const RateKey& k) {
 double xianghe(const RateKey& k) {
     const PayKey pay = ParsePayKey(k.key);
     if (k.age + pay.years > 75) return 0.0;
-    return GrossPremium(k.age, sexOf(k), CoverToAge(k.age, k.age + pay.years, 10000, 0), pay.single ? 1 : pay.years);
+    return GrossPremium(k.age, SexOf(k), CoverToAge(k.age, k.age + pay.years, 10000, 0), pay.single ? 1 : pay.years);
 }
 
 // 鸿祥两全保险, per 1000: the sum on death or at 70.
@@ -144,7 +143,7 @@ double hongsheng(const RateKey& k) { return keyed(k, CoverToAge(k.age, TableEndA
 double hongrui(const RateKey& k) {
     const PayKey pay = ParsePayKey(k.key);
     if (k.age + pay.years > 75) return 0.0;
-    return GrossPremium(k.age, sexOf(k), CoverToAge(k.age, k.age + pay.years, 1000, 1000),
+    return GrossPremium(k.age, SexOf(k), CoverToAge(k.age, k.age + pay.years, 1000, 1000),
                         pay.single ? 1 : std::min(5, pay.years));
 }
 
@@ -175,7 +174,7 @@ double zinv(const RateKey& k, bool highSchool) {
 double hongfu(const RateKey& k) {
     const int n = 70 - k.age;
     if (n < 15) return 0.0;
-    const double perThousandSum = GrossPremium(k.age, sexOf(k), CoverToAge(k.age, 70, 1000, 1000), n);
+    const double perThousandSum = GrossPremium(k.age, SexOf(k), CoverToAge(k.age, 70, 1000, 1000), n);
     return 1000.0 / (3.0 * perThousandSum) * 1000.0;
 }
 

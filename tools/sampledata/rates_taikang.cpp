@@ -15,7 +15,6 @@ using Products::LeadingNumber;
 
 
 
-Sex sexOf(const RateKey& k) { return SexOf(k.sex); }
 
 // Regular premiums over `payments` years, or 0 when fewer than `minPayments` remain.
 double annualRate(int age, Sex sex, const Cover& cover, int payments, int minPayments = 1) {
@@ -27,8 +26,8 @@ double annualRate(int age, Sex sex, const Cover& cover, int payments, int minPay
 // are not sold.
 double regularRate(const RateKey& k, const Cover& cover, int minPaymentsToAge) {
     const PayKey pay = ParsePayKey(k.key);
-    if (pay.toAge > 0) return annualRate(k.age, sexOf(k), cover, pay.toAge - k.age, minPaymentsToAge);
-    return annualRate(k.age, sexOf(k), cover, pay.years);
+    if (pay.toAge > 0) return annualRate(k.age, SexOf(k), cover, pay.toAge - k.age, minPaymentsToAge);
+    return annualRate(k.age, SexOf(k), cover, pay.years);
 }
 
 // A table storing each pay mode's own rate: the half-yearly and monthly rates are the rounded
@@ -52,7 +51,7 @@ double jixiangxiangban(const RateKey& k) {
     const PayKey pay = ParsePayKey(k.key);
     const int n = pay.years;
     if (k.age + n > 70) return 0.0;
-    return GrossPremium(k.age, sexOf(k), CoverToAge(k.age, k.age + n, 1000, 0), pay.single ? 1 : n);
+    return GrossPremium(k.age, SexOf(k), CoverToAge(k.age, k.age + n, 1000, 0), pay.single ? 1 : n);
 }
 
 // 世纪长安终身保险, per 1000 and per pay mode: twice the sum on illness or death before 60,
@@ -65,9 +64,9 @@ double shijichangan(const RateKey& k) {
     c.onDeath = [age](int t) { return age + t < 60 ? 2000.0 : 1000.0; };
     c.onSurvival = [age](int t) { return age + t == 60 ? 1000.0 : 0.0; };
     const PayKey pay = ParsePayKey(k.key);
-    if (pay.single) return GrossPremium(age, sexOf(k), c, 1);
+    if (pay.single) return GrossPremium(age, SexOf(k), c, 1);
     const int n = pay.years;
-    return byMode(pay, age + n > 70 ? 0.0 : Round2(GrossPremium(age, sexOf(k), c, n)));
+    return byMode(pay, age + n > 70 ? 0.0 : Round2(GrossPremium(age, SexOf(k), c, n)));
 }
 
 // 福寿两全保险, per 1000 and per pay mode: endowment of the term's length. Terms up to eight
@@ -76,8 +75,8 @@ double fushouliangquan(const RateKey& k) {
     const PayKey pay = ParsePayKey(k.key);
     const int n = pay.years;
     const Cover c = CoverToAge(k.age, k.age + n, 1000, 1000);
-    if (pay.single) return GrossPremium(k.age, sexOf(k), c, 1);
-    return byMode(pay, n <= 8 ? 0.0 : Round2(GrossPremium(k.age, sexOf(k), c, n)));
+    if (pay.single) return GrossPremium(k.age, SexOf(k), c, 1);
+    return byMode(pay, n <= 8 ? 0.0 : Round2(GrossPremium(k.age, SexOf(k), c, n)));
 }
 
 // 免交保险费特约: percent of the main premium. Disability waives the main premiums still due;
@@ -106,7 +105,7 @@ double mianjiaobaofei(const RateKey& k) {
 // and the premiums paid. Payments must end by the policy's end; a single premium needs five years.
 double songheyannian(const RateKey& k) {
     const int age = k.age;
-    const Sex sex = sexOf(k);
+    const Sex sex = SexOf(k);
     const int end = LeadingNumber(k.value(QStringLiteral("InsuTerm")).toString());
     const PayKey pay = ParsePayKey(k.key);
     const auto plan = Products::Songheyannian::Plan(pay.single, pay.years == 20 ? 1 : 0);
@@ -128,7 +127,7 @@ double xintianshou(const RateKey& k) {
     Cover c = CoverToAge(k.age, 100, 1000, 1000);
     c.onSurvival = [years = c.years](int t) { return (t == years ? 1000.0 : 0.0) + (t % 3 == 0 ? 100.0 : 0.0); };
     const int n = ParsePayKey(k.key).years;
-    return k.age + n > 75 ? 0.0 : GrossPremium(k.age, sexOf(k), c, n);
+    return k.age + n > 75 ? 0.0 : GrossPremium(k.age, SexOf(k), c, n);
 }
 
 // 世纪宝贝两全保险(分红型), per 1000: 20 % of the sum each year from 18 to 21, the sum on death
@@ -141,8 +140,8 @@ double shijibaobei(const RateKey& k) {
         return (t == years ? 1000.0 : 0.0) + (x >= 18 && x <= 21 ? 200.0 : 0.0);
     };
     const PayKey pay = ParsePayKey(k.key);
-    if (pay.single) return GrossPremium(age, sexOf(k), c, 1);
-    return annualRate(age, sexOf(k), c, pay.toAge - age);
+    if (pay.single) return GrossPremium(age, SexOf(k), c, 1);
+    return annualRate(age, SexOf(k), c, pay.toAge - age);
 }
 
 // 世纪长乐终身分红保险, per 1000: the sum on death or total disability. Payments must end by 70.
@@ -150,13 +149,13 @@ double shijichangle(const RateKey& k) {
     Cover c = CoverToAge(k.age, TableEndAge, 1000, 0);
     c.disabilityEndsCover = true;
     const PayKey pay = ParsePayKey(k.key);
-    if (pay.single) return GrossPremium(k.age, sexOf(k), c, 1);
-    return k.age + pay.years > 70 ? 0.0 : GrossPremium(k.age, sexOf(k), c, pay.years);
+    if (pay.single) return GrossPremium(k.age, SexOf(k), c, 1);
+    return k.age + pay.years > 70 ? 0.0 : GrossPremium(k.age, SexOf(k), c, pay.years);
 }
 
 // 世纪之星两全保险(分红型)B, per 1000: six yearly payments, the sum on death or at 25. The
 // dialog prices half-yearly and monthly payment with factors.
-double shijizhixing(const RateKey& k) { return GrossPremium(k.age, sexOf(k), CoverToAge(k.age, 25, 1000, 1000), 6); }
+double shijizhixing(const RateKey& k) { return GrossPremium(k.age, SexOf(k), CoverToAge(k.age, 25, 1000, 1000), 6); }
 
 
 // 世纪泰康住院医疗, yuan a year per plan ("基本二档+可选一档"): the basic grade covers 30 % of its
@@ -167,7 +166,7 @@ double shijitaikang(const RateKey& k) {
     const int base = GradeNumber(parts.value(0).mid(2));  // after "基本"
     const int extra = parts.size() > 1 ? GradeNumber(parts[1]) : 0;
     if (extra >= 4 && k.age > 50) return 0.0;
-    return HospitalPremium(k.age, sexOf(k), 0.3 * 10000 * base + 10 * 20 * extra);
+    return HospitalPremium(k.age, SexOf(k), 0.3 * 10000 * base + 10 * 20 * extra);
 }
 
 // 附加世纪泰康住院医疗(费用型), yuan a year per grade: 80 % of the costs, 30 % of the limit per
@@ -175,7 +174,7 @@ double shijitaikang(const RateKey& k) {
 double fujiashijitaikang(const RateKey& k) {
     const int grade = GradeNumber(k.key);
     if (grade == 4 && k.age > 55) return 0.0;
-    return HospitalPremium(k.age, sexOf(k), 0.8 * 0.3 * 5000 * grade);
+    return HospitalPremium(k.age, SexOf(k), 0.8 * 0.3 * 5000 * grade);
 }
 
 }  // namespace

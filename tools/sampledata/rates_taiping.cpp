@@ -16,7 +16,6 @@ using Products::LeadingNumber;
 constexpr double SmokerLoading = 1.2;
 
 
-Sex sexOf(const RateKey& k) { return SexOf(k.sex); }
 
 double smoker(const RateKey& k, double rate) {
     return k.value(QStringLiteral("Smoke")).toString() == QStringLiteral("吸烟") ? rate * SmokerLoading : rate;
@@ -27,10 +26,10 @@ double smoker(const RateKey& k, double rate) {
 // `minPayments` to an age, or payments beyond the cover, are not sold.
 double payRate(const RateKey& k, const Cover& cover, int minPaymentsToAge) {
     const PayKey pay = ParsePayKey(k.key);
-    if (pay.single) return GrossPremium(k.age, sexOf(k), cover, 1);
+    if (pay.single) return GrossPremium(k.age, SexOf(k), cover, 1);
     const int payments = pay.toAge > 0 ? pay.toAge - k.age : pay.years;
     if (payments < (pay.toAge > 0 ? minPaymentsToAge : 1) || payments > cover.years) return 0.0;
-    return GrossPremium(k.age, sexOf(k), cover, payments);
+    return GrossPremium(k.age, SexOf(k), cover, payments);
 }
 
 // 太平无忧(分红型), per 1000: critical illness or death pays the sum, the survivor gets it at 100.
@@ -49,7 +48,7 @@ double fengdeng(const RateKey& k) {
     const PayKey pay = ParsePayKey(k.key);
     const int end = pay.toAge > 0 ? pay.toAge : k.age + pay.years;
     if (end - k.age < 5) return 0.0;
-    return smoker(k, GrossPremium(k.age, sexOf(k), CoverToAge(k.age, end, 1000, 1000), end - k.age));
+    return smoker(k, GrossPremium(k.age, SexOf(k), CoverToAge(k.age, end, 1000, 1000), end - k.age));
 }
 
 // 附加定期寿险, per 1000: term life while the premiums run, not beyond 75.
@@ -57,7 +56,7 @@ double dingqi(const RateKey& k) {
     const PayKey pay = ParsePayKey(k.key);
     const int end = pay.toAge > 0 ? pay.toAge : k.age + pay.years;
     if (end - k.age < 5 || end > 75) return 0.0;
-    return smoker(k, GrossPremium(k.age, sexOf(k), CoverToAge(k.age, end, 1000, 0), end - k.age));
+    return smoker(k, GrossPremium(k.age, SexOf(k), CoverToAge(k.age, end, 1000, 0), end - k.age));
 }
 
 // 附加定期看护, one unit: 20 yuan a day after three days, a stay of ten days on average, level
@@ -68,7 +67,7 @@ double dingqikanhu(const RateKey& k) {
     if (end - k.age < 5 || end > 70) return 0.0;
     double claims = 0.0, annuity = 0.0;
     for (int t = 0; t < end - k.age; ++t) {
-        claims += Discount(t + 1) * HospitalStay(k.age + t, sexOf(k)) * 20 * 7;
+        claims += Discount(t + 1) * HospitalStay(k.age + t, SexOf(k)) * 20 * 7;
         annuity += Discount(t);
     }
     return claims / annuity / (1.0 - RegularLoading);
@@ -82,7 +81,7 @@ double yanglao(const RateKey& k) {
     Cover c = CoverToAge(k.age, end, 0, 1000);
     c.returnsPremiums = 1.0;
     const PayKey pay = ParsePayKey(k.key);
-    return GrossPremium(k.age, sexOf(k), c, pay.single ? 1 : end - k.age);
+    return GrossPremium(k.age, SexOf(k), c, pay.single ? 1 : end - k.age);
 }
 
 // 太平锦绣前程少儿两全(分红型), per 1000: 20 % of the sum each year from 18 to 21, the sum at 28
@@ -102,7 +101,7 @@ double shaoerjinxiu(const RateKey& k) {
 double yishi(const RateKey& k) {
     Cover c = CoverToAge(k.age, TableEndAge, 1000, 0);
     c.disabilityEndsCover = true;
-    if (k.key == QStringLiteral("终身交费")) return GrossPremium(k.age, sexOf(k), c, c.years);
+    if (k.key == QStringLiteral("终身交费")) return GrossPremium(k.age, SexOf(k), c, c.years);
     const PayKey pay = ParsePayKey(k.key);
     if (!pay.single && pay.toAge == 0 && k.age + pay.years > 75) return 0.0;
     return payRate(k, c, 5);
@@ -126,7 +125,7 @@ double jiankang(const RateKey& k) {
     const int plan = LeadingNumber(k.key);
     if (plan == 5 && k.age > 55) return 0.0;
     const double perStay = 0.8 * 0.3 * 10000 * plan + 10 * plan * 10;
-    return HospitalStay(k.age, sexOf(k)) * perStay * Discount(1) / (1.0 - RegularLoading);
+    return HospitalStay(k.age, SexOf(k)) * perStay * Discount(1) / (1.0 - RegularLoading);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@ namespace {
 using namespace RateModel;
 using Products::LeadingNumber;
 
-Sex sexOf(const RateKey& k) { return SexOf(k.sex); }
 
 int termYears(const RateKey& k) { return LeadingNumber(k.value(QStringLiteral("InsuTerm")).toString()); }
 
@@ -26,9 +25,9 @@ Cover term(int years, double benefit, double maturity) {
 // A single premium, or regular premiums that must end within the cover.
 double premium(const RateKey& k, const Cover& cover) {
     const PayKey pay = ParsePayKey(k.key);
-    if (pay.single) return GrossPremium(k.age, sexOf(k), cover, 1);
+    if (pay.single) return GrossPremium(k.age, SexOf(k), cover, 1);
     if (pay.years > cover.years) return 0.0;
-    return GrossPremium(k.age, sexOf(k), cover, pay.years);
+    return GrossPremium(k.age, SexOf(k), cover, pay.years);
 }
 
 // 定期寿险A, per 10000: term life for the insurance term; not sold beyond age 80.
@@ -79,7 +78,7 @@ double jinsenianhua(const RateKey& k) {
     else
         c.onSurvival = [start](int t) { return t >= start ? 1000.0 : 0.0; };
     c.returnsPremiums = 1.0;
-    return GrossPremium(k.age, sexOf(k), c, pay.single ? 1 : pay.years);
+    return GrossPremium(k.age, SexOf(k), c, pay.single ? 1 : pay.years);
 }
 
 // 吉庆有余两全保险(分红型), per 1000: endowment for the insurance term; a pay term longer than
@@ -103,8 +102,8 @@ double yangguang(const RateKey& k) {
     Cover c = term(TableEndAge - age, 1000, 0);
     c.onSurvival = [age](int t) { return age + t >= 18 && age + t <= 21 ? 200.0 : 0.0; };
     const PayKey pay = ParsePayKey(k.key);
-    if (pay.single) return GrossPremium(age, sexOf(k), c, 1);
-    return pay.toAge - age < 1 ? 0.0 : GrossPremium(age, sexOf(k), c, pay.toAge - age);
+    if (pay.single) return GrossPremium(age, SexOf(k), c, 1);
+    return pay.toAge - age < 1 ? 0.0 : GrossPremium(age, SexOf(k), c, pay.toAge - age);
 }
 
 }  // namespace
