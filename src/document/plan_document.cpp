@@ -16,6 +16,7 @@ const char* const kPlanTableHeadings[4] = {"险种名称", "保额/元", "保费
 namespace {
 const QString kMainPart = QStringLiteral("word/document.xml");
 const QString kStylesPart = QStringLiteral("word/styles.xml");
+const QString kCorePart = QStringLiteral("docProps/core.xml");
 // A template may style the product table by defining this table style.
 const QString kTableStyle = QStringLiteral("PlanTable");
 const QString kBlue = QStringLiteral("0000FF");
@@ -52,13 +53,21 @@ const QStringList& PlanBookmarkNames() {
 
 QString PlanDateText(const QDate& date) { return date.toString(QStringLiteral("yyyy年MM月dd日")); }
 
+AgentName AgentNameBesideAlias(const QString& alias, const QString& userName) {
+    const QString a = alias.trimmed();
+    const QString n = userName.trimmed();
+    if (n.isEmpty() || a.contains(n)) return {QString(), false};
+    return {n, !a.isEmpty()};
+}
+
 QVector<QPair<QString, QString>> PlanBookmarkTexts(const PlanDocumentInput& in) {
     const TjihuashuRec& h = in.header;
+    const QString agentName = AgentNameBesideAlias(h.AgentCall, in.userName).text;
     return {
-        {"book2", h.HoldName},      {"book3", h.AgentCall},       {"book4", in.userName},
+        {"book2", h.HoldName},      {"book3", h.AgentCall},       {"book4", agentName},
         {"book5", h.TelCall},       {"book6", h.TelNumber},       {"book7", h.CompanyAddress},
         {"book8", h.HoldName},      {"book9", h.YinyanText},      {"book11", h.InsuCharText},
-        {"book13", h.JieshuyuText}, {"book14", h.AgentCall},      {"book15", in.userName},
+        {"book13", h.JieshuyuText}, {"book14", h.AgentCall},      {"book15", agentName},
         {"book16", h.TelCall},      {"book17", h.TelNumber},      {"book18", PlanDateText(in.date)},
         {"book19", h.HuabaoxianText},
     };
@@ -92,10 +101,41 @@ WordTable productTable(const PlanDocumentInput& in, const QString& styleId) {
     const QString total = QStringLiteral("总计：") + in.header.TotalFeeText + QStringLiteral("元    每月：") +
                           in.header.MonthFeeText + QStringLiteral("元");
     t.rows << QVector<WordTableCell>{{}, {}, {}, {total, true, {}}};
+    // The total never starts a page alone: it keeps with the last product, and both with
+    // the note under the table.
+    t.keepWithNextFrom = t.rows.size() - 2;
     return t;
 }
 
 QString fileLabel(const QString& name) { return QFileInfo(name).fileName(); }
+
+// The properties a word processor shows for the file: this plan's title and its agent, not
+// the template's.
+QByteArray coreProperties(const PlanDocumentInput& in, const QDateTime& now) {
+    const QString agent = in.userName.trimmed().isEmpty() ? in.header.AgentCall.trimmed() : in.userName.trimmed();
+    const QString stamp = now.toUTC().toString(Qt::ISODate);
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                          "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
+                          "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
+                          "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
+                          "<dc:title>%1</dc:title><dc:subject>%2</dc:subject><dc:creator>%3</dc:creator>"
+                          "<cp:lastModifiedBy>%3</cp:lastModifiedBy>"
+                          "<dcterms:created xsi:type=\"dcterms:W3CDTF\">%4</dcterms:created>"
+                          "<dcterms:modified xsi:type=\"dcterms:W3CDTF\">%4</dcterms:modified></cp:coreProperties>")
+        .arg(xmlEscaped(in.header.PlanTitle), xmlEscaped(QStringLiteral("保险建议书 · ") + in.header.HoldName),
+             xmlEscaped(agent), stamp)
+        .toUtf8();
+}
+
+// Why a file could not be written, in the user's words rather than the system's English.
+QString writeFailure(const QFileDevice& f) {
+    switch (f.error()) {
+    case QFileDevice::PermissionsError: return QStringLiteral("没有写入权限");
+    case QFileDevice::ResourceError: return QStringLiteral("磁盘空间不足");
+    case QFileDevice::OpenError: return QStringLiteral("无法创建文件");
+    default: return QStringLiteral("写入失败");
+    }
+}
 
 }  // namespace
 
@@ -181,17 +221,24 @@ PlanBuildResult MakeWordPlan(const QByteArray& templateBytes, const QString& tem
     for (const auto& [name, text] : PlanBookmarkTexts(input)) filled = filled && doc.setBookmarkText(name, text);
     filled = filled && doc.insertTable(QStringLiteral("book12"), productTable(input, styleId));
     filled = filled && doc.setBookmarkText(QStringLiteral("book1"), input.header.PlanTitle);
+    if (!AgentNameBesideAlias(input.header.AgentCall, input.userName).bracketed)
+        for (const char* name : {"book4", "book15"}) doc.dropBracketsAround(QString::fromLatin1(name));
     if (!filled) {
         result.error = QStringLiteral("计划书模板“%1”的书签无法填写（%2），未生成计划书。").arg(label, doc.errorString());
         return result;
     }
 
+    // A template without the properties part has nowhere declared for one; it stays without.
+    if (zip.contains(kCorePart) && !zip.write(kCorePart, coreProperties(input, QDateTime::currentDateTime()))) {
+        result.error = broken;
+        return result;
+    }
     if (!zip.write(kMainPart, doc.save())) {
         result.error = broken;
         return result;
     }
     result.docx = zip.finish();
-    if (result.docx.isEmpty()) result.error = QStringLiteral("计划书生成失败：%1").arg(zip.errorString());
+    if (result.docx.isEmpty()) result.error = QStringLiteral("计划书生成失败：无法写出文档压缩包（模板“%1”）。").arg(label);
     return result;
 }
 
@@ -232,11 +279,11 @@ QString SaveNewPlanDocument(const QString& folder, const QString& holder, const 
         // NewOnly creates the file or fails when it exists, so nothing is ever replaced.
         if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             if (QFileInfo::exists(path)) continue;
-            *error = QStringLiteral("无法写入“%1”：%2").arg(path, f.errorString());
+            *error = QStringLiteral("无法写入“%1”：%2。").arg(path, writeFailure(f));
             return QString();
         }
         if (f.write(bytes) != bytes.size() || !f.flush()) {
-            *error = QStringLiteral("无法写入“%1”：%2").arg(path, f.errorString());
+            *error = QStringLiteral("无法写入“%1”：%2。").arg(path, writeFailure(f));
             f.close();
             f.remove();
             return QString();

@@ -29,6 +29,15 @@ const QStringList& PlanBookmarkNames();
 // comes between these and book1, which is last).
 QVector<QPair<QString, QString>> PlanBookmarkTexts(const PlanDocumentInput& input);
 
+// The user name written beside the agent alias (book4, book15), and whether the brackets the
+// template puts around it stay: only when both are given and the alias does not already hold
+// the name. "小李（李文华）", but "李文华（泰康人寿业务经理）" alone and never "（）".
+struct AgentName {
+    QString text;
+    bool bracketed = false;
+};
+AgentName AgentNameBesideAlias(const QString& alias, const QString& userName);
+
 // The date as it appears in the plan: 2004年03月09日.
 QString PlanDateText(const QDate& date);
 

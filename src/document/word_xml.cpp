@@ -172,12 +172,12 @@ bool WordXml::load(const QByteArray& xml) {
         xml.constData(), size_t(xml.size()),
         pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
     if (!r) {
-        error_ = QStringLiteral("XML: %1 at %2").arg(QString::fromUtf8(r.description())).arg(r.offset);
+        error_ = QStringLiteral("XML 格式错误（第 %1 字节）").arg(r.offset);
         return false;
     }
     xml_node body = d_->doc.child("w:document").child("w:body");
     if (!body) {
-        error_ = QStringLiteral("no w:document/w:body");
+        error_ = QStringLiteral("文档正文缺失");
         return false;
     }
     for (xml_node n = body.first_child(); n; n = nextInOrder(n)) {
@@ -213,7 +213,7 @@ bool prepareRange(WordXmlData& d, const QString& name, QString* error, xml_node*
                   xml_node* startOut, xml_node* endOut, pugi::xml_document& scratch, xml_node* rPrOut) {
     const auto s = d.starts.find(name.toStdString());
     if (s == d.starts.end() || !d.ends.count(s->second.attribute("w:id").value())) {
-        *error = QStringLiteral("bookmark %1 is missing").arg(name);
+        *error = QStringLiteral("模板中缺少书签“%1”").arg(name);
         return false;
     }
     xml_node start = s->second;
@@ -223,7 +223,7 @@ bool prepareRange(WordXmlData& d, const QString& name, QString* error, xml_node*
     xml_node ps = ancestorParagraph(start);
     if (!ps) {
         xml_node p = findForward(start, "w:p");
-        if (!p) { *error = QStringLiteral("bookmark %1 has no paragraph").arg(name); return false; }
+        if (!p) { *error = QStringLiteral("书签“%1”不在任何段落中").arg(name); return false; }
         xml_node pPr = p.child("w:pPr");
         if (pPr) p.insert_move_after(start, pPr); else p.prepend_move(start);
         ps = p;
@@ -231,7 +231,7 @@ bool prepareRange(WordXmlData& d, const QString& name, QString* error, xml_node*
     xml_node pe = ancestorParagraph(end);
     if (!pe) {
         xml_node p = findBackward(end, "w:p");
-        if (!p) { *error = QStringLiteral("bookmark %1 has no paragraph").arg(name); return false; }
+        if (!p) { *error = QStringLiteral("书签“%1”不在任何段落中").arg(name); return false; }
         p.append_move(end);
         pe = p;
     }
@@ -246,7 +246,7 @@ bool prepareRange(WordXmlData& d, const QString& name, QString* error, xml_node*
 
     if (ps != pe) {
         if (ps.parent() != pe.parent()) {
-            *error = QStringLiteral("bookmark %1 spans more than one table cell").arg(name);
+            *error = QStringLiteral("书签“%1”跨越了多个表格单元格").arg(name);
             return false;
         }
         // Drop what lies between: the rest of the first paragraph, whole paragraphs and
@@ -368,7 +368,13 @@ bool WordXml::insertTable(const QString& name, const WordTable& table) {
     xml_node firstParagraph;
     for (int r = 0; r < table.rows.size(); ++r) {
         xml_node tr = tbl.append_child("w:tr");
-        if (r == 0 && table.repeatFirstRow) tr.append_child("w:trPr").append_child("w:tblHeader");
+        const bool heading = r == 0 && table.repeatFirstRow;
+        if (heading || table.unsplitRows) {
+            xml_node trPr = tr.append_child("w:trPr");
+            if (table.unsplitRows) trPr.append_child("w:cantSplit");
+            if (heading) trPr.append_child("w:tblHeader");
+        }
+        const bool keepNext = table.keepWithNextFrom >= 0 && r >= table.keepWithNextFrom;
         const QVector<WordTableCell>& cells = table.rows[r];
         for (int c = 0; c < table.columnWidths.size(); ++c) {
             const WordTableCell cell = c < cells.size() ? cells[c] : WordTableCell();
@@ -381,7 +387,11 @@ bool WordXml::insertTable(const QString& name, const WordTable& table) {
             for (const QString& line : splitParagraphs(cell.text)) {
                 xml_node cp = tc.append_child("w:p");
                 if (!firstParagraph) firstParagraph = cp;
-                if (cell.centred) cp.append_child("w:pPr").append_child("w:jc").append_attribute("w:val") = "center";
+                if (keepNext || cell.centred) {
+                    xml_node pPr = cp.append_child("w:pPr");
+                    if (keepNext) pPr.append_child("w:keepNext");
+                    if (cell.centred) pPr.append_child("w:jc").append_attribute("w:val") = "center";
+                }
                 if (line.isEmpty()) continue;
                 xml_node runProps;
                 pugi::xml_document colourDoc;
@@ -401,6 +411,46 @@ bool WordXml::insertTable(const QString& name, const WordTable& table) {
             firstParagraph.prepend_move(start);
         }
         firstParagraph.insert_move_after(end, start);
+    }
+    return true;
+}
+
+namespace {
+
+// The nearest non-empty w:t before (or after) n within paragraph p.
+xml_node nearestText(xml_node p, xml_node n, bool forward) {
+    if (!p) return xml_node();
+    for (xml_node m = forward ? nextInOrder(n, true) : previousInOrder(n); m && m != p;
+         m = forward ? nextInOrder(m) : previousInOrder(m)) {
+        if (named(m, "w:p") || named(m, "w:tc")) break;  // left the paragraph
+        if (named(m, "w:t") && *m.text().get()) return m;
+    }
+    return xml_node();
+}
+
+}  // namespace
+
+bool WordXml::dropBracketsAround(const QString& name) {
+    const auto s = d_->starts.find(name.toStdString());
+    if (s == d_->starts.end() || !d_->ends.count(s->second.attribute("w:id").value())) {
+        error_ = QStringLiteral("模板中缺少书签“%1”").arg(name);
+        return false;
+    }
+    const xml_node start = s->second;
+    const xml_node end = d_->ends[start.attribute("w:id").value()];
+    if (xml_node t = nearestText(ancestorParagraph(start), start, false)) {
+        QString text = QString::fromUtf8(t.text().get());
+        if (text.endsWith(QChar(0xFF08)) || text.endsWith(QLatin1Char('('))) {
+            text.chop(1);
+            t.text().set(text.toUtf8().constData());
+        }
+    }
+    if (xml_node t = nearestText(ancestorParagraph(end), end, true)) {
+        QString text = QString::fromUtf8(t.text().get());
+        if (text.startsWith(QChar(0xFF09)) || text.startsWith(QLatin1Char(')'))) {
+            text.remove(0, 1);
+            t.text().set(text.toUtf8().constData());
+        }
     }
     return true;
 }

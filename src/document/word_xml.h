@@ -21,6 +21,8 @@ struct WordTable {
     QVector<QVector<WordTableCell>> rows;    // rows x columns
     bool centredRows = true;
     bool repeatFirstRow = true;              // the heading row repeats on every page
+    bool unsplitRows = true;                 // a row never runs on over a page break
+    int keepWithNextFrom = -1;               // rows from this one on stay on the page of what follows
     QString styleId;                         // table style of the template; empty: plain borders
 };
 
@@ -44,6 +46,11 @@ public:
     // Replaces what the bookmark holds by a table; the bookmark moves to the start of the
     // first cell.
     bool insertTable(const QString& name, const WordTable& table);
+
+    // Removes an opening bracket ("（" or "(") that the text just before the bookmark ends with
+    // and a closing one that the text just after it starts with, in the same paragraph.
+    // False when the bookmark is missing; brackets that are not there are left alone.
+    bool dropBracketsAround(const QString& name);
 
     QByteArray save() const;
 

@@ -154,6 +154,79 @@ TEST(PlanDocument, ProductTableHasItsShapeAndTexts) {
     EXPECT_EQ(rows[1][0].colour, "");     // product rows keep the template's colour
 }
 
+// A row is never parted by a page break, and the last product row, the total row and the
+// paragraph after the table (which keeps with the note) hold together.
+TEST(PlanDocument, RowsHoldTogetherAcrossPages) {
+    const PlanBuildResult r = MakeWordPlan(taikangTemplate(), "tk风格一.docx", samplePlan());
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    DocxReader doc(r.docx);
+    const pugi::xml_node table = doc.tableAt("book12");
+    int row = 0;
+    for (pugi::xml_node tr : table.children("w:tr")) {
+        EXPECT_TRUE(tr.child("w:trPr").child("w:cantSplit")) << row;
+        const bool keeps = row >= 2;  // heading, product 1 | product 2 (last), total
+        for (pugi::xml_node tc : tr.children("w:tc"))
+            for (pugi::xml_node p : tc.children("w:p"))
+                EXPECT_EQ(bool(p.child("w:pPr").child("w:keepNext")), keeps) << row;
+        ++row;
+    }
+    ASSERT_EQ(row, 4);
+    const pugi::xml_node after = table.next_sibling();
+    EXPECT_STREQ(after.name(), "w:p");
+    EXPECT_TRUE(after.child("w:pPr").child("w:keepNext"));
+    EXPECT_TRUE(DocxReader::paragraphText(after.next_sibling("w:p")).startsWith(QStringLiteral("注：")));
+}
+
+// The agent line reads "代理人：<alias>（<user>）" only when the name adds something.
+TEST(PlanDocument, AgentLineNamesTheAgentOnce) {
+    const struct {
+        const char* alias;
+        const char* user;
+        const char* line;
+    } cases[] = {
+        {"小李", "李文华", "代理人：小李（李文华）"},
+        {"李文华（泰康人寿业务经理）", "李文华", "代理人：李文华（泰康人寿业务经理）"},
+        {"小李", "", "代理人：小李"},
+        {"", "李文华", "代理人：李文华"},
+        {"", "", "代理人："},
+        {" 李文华 ", " 李文华", "代理人： 李文华 "},
+    };
+    for (const auto& c : cases) {
+        PlanDocumentInput in = samplePlan();
+        in.header.AgentCall = QString::fromUtf8(c.alias);
+        in.userName = QString::fromUtf8(c.user);
+        const PlanBuildResult r = MakeWordPlan(taikangTemplate(), "tk风格一.docx", in);
+        ASSERT_TRUE(r.ok()) << r.error.toStdString();
+        DocxReader doc(r.docx);
+        for (const char* mark : {"book4", "book15"})
+            EXPECT_EQ(DocxReader::paragraphText(doc.bookmarkParagraph(mark)), QString::fromUtf8(c.line))
+                << c.alias << " / " << c.user << " at " << mark;
+    }
+}
+
+// The file's own properties name this plan and its agent, and failures are told in Chinese.
+TEST(PlanDocument, PropertiesAndErrorsSpeakForThePlan) {
+    const PlanBuildResult r = MakeWordPlan(taikangTemplate(), "tk风格一.docx", samplePlan());
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    pugi::xml_document core;
+    const QByteArray xml = DocxReader(r.docx).part("docProps/core.xml");
+    ASSERT_TRUE(core.load_buffer(xml.constData(), size_t(xml.size())));
+    const pugi::xml_node props = core.child("cp:coreProperties");
+    EXPECT_EQ(QString::fromUtf8(props.child_value("dc:title")), QStringLiteral("王经理家庭保障计划"));
+    EXPECT_EQ(QString::fromUtf8(props.child_value("dc:creator")), QStringLiteral("agent1"));
+
+    // A bookmark running from the cover into a table cannot be filled: the reason is Chinese.
+    QByteArray doc = DocxReader(taikangTemplate()).part("word/document.xml");
+    const int end = doc.indexOf("<w:bookmarkEnd w:id=\"7\"/>");
+    ASSERT_GT(end, 0);
+    doc.remove(end, int(qstrlen("<w:bookmarkEnd w:id=\"7\"/>")));
+    const int lastCell = doc.lastIndexOf("</w:p></w:tc>");
+    doc.insert(lastCell, "<w:bookmarkEnd w:id=\"7\"/>");
+    const PlanBuildResult broken = MakeWordPlan(withPart(taikangTemplate(), "word/document.xml", doc), "x.docx", samplePlan());
+    EXPECT_FALSE(broken.ok());
+    EXPECT_TRUE(broken.error.contains(QStringLiteral("书签“book7”跨越了多个表格单元格"))) << broken.error.toStdString();
+}
+
 TEST(PlanDocument, FeeNotPaidYearlyShowsItsPayMode) {
     PlanDocumentInput in = samplePlan();
     in.basket[0].PayMethod = "年交";

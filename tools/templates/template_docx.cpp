@@ -58,8 +58,6 @@ QString stackedRun(const QString& text, const Font& f) {
     return x + QStringLiteral("</w:r>");
 }
 
-QString pageBreakRun() { return QStringLiteral("<w:r><w:br w:type=\"page\"/></w:r>"); }
-
 // A bookmark around placeholder text, which shows where the text goes in the bare template.
 QString mark(int number, const QString& placeholder, const Font& f) {
     return QStringLiteral("<w:bookmarkStart w:id=\"%1\" w:name=\"book%1\"/>").arg(number) + run(placeholder, f) +
@@ -77,6 +75,7 @@ QString line(const char* side, const QString& val, int eighths, int spacePt, con
 struct Para {
     QString style;
     bool keepNext = false;
+    bool pageBreakBefore = false;
     QString top, left, bottom, right;  // border lines
     QString fill;
     int before = -1, after = -1, lineSpacing = -1;  // twips; line in 240ths
@@ -89,6 +88,7 @@ QString para(const Para& p, const QString& runs) {
     QString x;
     if (!p.style.isEmpty()) x += QStringLiteral("<w:pStyle w:val=\"%1\"/>").arg(p.style);
     if (p.keepNext) x += QStringLiteral("<w:keepNext/>");
+    if (p.pageBreakBefore) x += QStringLiteral("<w:pageBreakBefore/>");
     if (!(p.top + p.left + p.bottom + p.right).isEmpty())
         x += QStringLiteral("<w:pBdr>") + p.top + p.left + p.bottom + p.right + QStringLiteral("</w:pBdr>");
     if (!p.fill.isEmpty()) x += QStringLiteral("<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"%1\"/>").arg(p.fill);
@@ -131,7 +131,10 @@ QString cell(const Cell& c) {
 
 QString row(const QVector<Cell>& cells, int height) {
     QString x = QStringLiteral("<w:tr>");
-    if (height > 0) x += QStringLiteral("<w:trPr><w:cantSplit/><w:trHeight w:val=\"%1\" w:hRule=\"atLeast\"/></w:trPr>").arg(height);
+    // A layout row (a cover panel, the contact box) is one block: never parted by a page break.
+    x += QStringLiteral("<w:trPr><w:cantSplit/>");
+    if (height > 0) x += QStringLiteral("<w:trHeight w:val=\"%1\" w:hRule=\"atLeast\"/>").arg(height);
+    x += QStringLiteral("</w:trPr>");
     for (const Cell& c : cells) x += cell(c);
     return x + QStringLiteral("</w:tr>");
 }
@@ -285,13 +288,13 @@ public:
             x += para(n, run(ins_.name, heading(22, s_.primary)));
             x += para(n, run(QStringLiteral("保险建议书 · INSURANCE PROPOSAL"), heading(11, s_.accent, false)));
             Para t;
-            t.before = 3000;
+            t.before = 2400;
             t.after = 200;
             t.bottom = line("bottom", "single", 18, 8, s_.accent);
             x += para(t, titleMark(s_.primary, title));
             x += para(Para(), run(s_.motto, body(26, s_.ink)));
             Para gap;
-            gap.before = 3600;
+            gap.before = 2600;
             x += para(gap, QString());
             x += coverInfo(QStringLiteral("left"), s_.ink, 240, line("left", "single", 12, 12, s_.accent));
         } else if (s_.cover == "split") {
@@ -325,7 +328,7 @@ public:
                                run(QStringLiteral("　|　保险建议书"), body(20, s_.accent)));
             Para t;
             t.jc = QStringLiteral("right");
-            t.before = 5600;
+            t.before = 4200;
             t.after = 160;
             x += para(t, titleMark(s_.primary, title));
             Para m = t;
@@ -334,11 +337,10 @@ public:
             m.bottom = line("bottom", "single", 4, 8, s_.primary);
             x += para(m, run(s_.motto, body(24, s_.accent)));
             Para gap;
-            gap.before = 3400;
+            gap.before = 2200;
             x += para(gap, QString());
             x += coverInfo(QStringLiteral("right"), s_.ink);
         }
-        x += para(Para(), pageBreakRun());
         return x;
     }
 
@@ -413,6 +415,7 @@ public:
             Para t;
             t.jc = QStringLiteral("center");
             t.before = 120;
+            t.keepNext = true;  // the table's closing paragraph stays with the note
             Para note;
             note.before = 80;
             note.after = 120;
@@ -464,7 +467,10 @@ public:
 
     QString document() const {
         QString body = cover();
+        // The body starts on a new page without an extra paragraph that a full cover would
+        // push onto a page of its own.
         Para greet;
+        greet.pageBreakBefore = true;
         greet.before = 120;
         greet.after = 240;
         Font g = heading(13, s_.ink);
