@@ -6,8 +6,12 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QUrl>
@@ -15,7 +19,18 @@
 
 namespace {
 const QString kNoHandler = QStringLiteral("由于您的计算机中没有安装Word，\n请先安装后再预览计划书！");
+
+// The desktop reports success as soon as its opener starts, even when no program takes the
+// file; so the desktop's default for the file's type is asked first where it can be.
+bool desktopHasHandlerFor(const QString& path) {
+    if (QFileInfo(path).isDir()) return true;
+    const QString mime = QMimeDatabase().mimeTypeForFile(path).name();
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), mime});
+    if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit) return true;  // cannot tell
+    return !query.readAllStandardOutput().trimmed().isEmpty();
 }
+}  // namespace
 
 QString& TPrintFm::outputFolderOverride() {
     static QString folder;
@@ -24,13 +39,13 @@ QString& TPrintFm::outputFolderOverride() {
 
 std::function<bool(const QString&)>& TPrintFm::opener() {
     static std::function<bool(const QString&)> open = [](const QString& path) {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        return desktopHasHandlerFor(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     };
     return open;
 }
 
 TPrintFm::TPrintFm(const TjihuashuRec& header, const Basket& basket, QWidget* parent)
-    : TParentFm(QStringLiteral("计划书预览"), 300, 170, parent), header_(header), basket_(basket) {
+    : TParentFm(QStringLiteral("计划书预览"), 420, 210, parent), header_(header), basket_(basket) {
     setObjectName("PrintFm");
     setWindowFlag(Qt::WindowStaysOnTopHint);
 
@@ -45,9 +60,18 @@ TPrintFm::TPrintFm(const TjihuashuRec& header, const Basket& basket, QWidget* pa
     lbBusy->setStyleSheet(QStringLiteral("color: red;"));
     lbBusy->setVisible(false);
     layout->addWidget(lbBusy);
+    lbSaved = new QLabel(content());
+    lbSaved->setObjectName("lbSaved");
+    lbSaved->setWordWrap(true);
+    lbSaved->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lbSaved->setVisible(false);
+    layout->addWidget(lbSaved);
     layout->addStretch();
 
     auto* buttons = new QHBoxLayout;
+    btnOpenFolder = new QPushButton(QStringLiteral("打开文件夹"), content());
+    btnOpenFolder->setVisible(false);
+    buttons->addWidget(btnOpenFolder);
     buttons->addStretch();
     btnOk = new QPushButton(QStringLiteral("确定"), content());
     btnOk->setDefault(true);
@@ -58,6 +82,10 @@ TPrintFm::TPrintFm(const TjihuashuRec& header, const Basket& basket, QWidget* pa
 
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnOpenFolder, &QPushButton::clicked, this, [this] {
+        if (!opener()(lastFolder_))
+            Messages::error(QStringLiteral("无法打开文件夹“%1”。").arg(QDir::toNativeSeparators(lastFolder_)), this);
+    });
 }
 
 QString TPrintFm::btnOkClick() {
@@ -82,7 +110,12 @@ QString TPrintFm::btnOkClick() {
         Messages::error(error, this);
         return QString();
     }
-    if (!opener()(path)) Messages::error(kNoHandler, this);
+    lastFolder_ = QFileInfo(path).absolutePath();
+    lbSaved->setText(QStringLiteral("计划书已保存为：%1").arg(QDir::toNativeSeparators(path)));
+    lbSaved->setVisible(true);
+    btnOpenFolder->setVisible(true);
+    if (!opener()(path))
+        Messages::error(kNoHandler + QStringLiteral("\n计划书已保存为：%1").arg(QDir::toNativeSeparators(path)), this);
     return path;
 }
 

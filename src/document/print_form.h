@@ -1,6 +1,6 @@
 #pragma once
 // TPrintFm "计划书预览": "确定" builds the proposal from the plan header and the basket, writes it
-// as a new file under the documents folder and opens it with the desktop's handler.
+// as a new file under the documents folder, says where, and opens it with the desktop's handler.
 #include "app/parent_form.h"
 #include "plan/insu_rec.h"
 #include "plan/plan_header.h"
@@ -30,8 +30,11 @@ public:
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
     QLabel* lbBusy = nullptr;
+    QLabel* lbSaved = nullptr;            // where the last document was written
+    QPushButton* btnOpenFolder = nullptr; // opens that folder; shown once a document exists
 
 private:
+    QString lastFolder_;
     TjihuashuRec header_;
     Basket basket_;
 };

@@ -272,6 +272,11 @@ TEST_F(Library, PreviewWindowWritesANewDocumentAndOpensIt) {
     EXPECT_NE(first, second);
     EXPECT_EQ(opened, (QStringList{first, second}));
     EXPECT_TRUE(messages.shown.isEmpty());
+    // The window says where the document went and opens its folder on request.
+    EXPECT_TRUE(form.lbSaved->text().contains(second));
+    form.btnOpenFolder->click();
+    EXPECT_EQ(opened.back(), QFileInfo(second).absolutePath());
+    grab(form, "PrintFmSaved");
     QFile f(first);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     DocxReader doc(f.readAll());
@@ -279,8 +284,9 @@ TEST_F(Library, PreviewWindowWritesANewDocumentAndOpensIt) {
     EXPECT_EQ(doc.bookmarkText("book2"), "张三");
 
     handlerPresent = false;
-    EXPECT_FALSE(form.btnOkClick().isEmpty());
-    EXPECT_EQ(messages.lastText(), "由于您的计算机中没有安装Word，\n请先安装后再预览计划书！");
+    const QString third = form.btnOkClick();
+    EXPECT_FALSE(third.isEmpty());
+    EXPECT_EQ(messages.lastText(), "由于您的计算机中没有安装Word，\n请先安装后再预览计划书！\n计划书已保存为：" + third);
     EXPECT_EQ(messages.shown.back().title, "错误");
 
     messages.clear();
