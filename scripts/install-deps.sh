@@ -12,7 +12,7 @@ PACKAGES=(
   libsodium-dev libzip-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   sqlite3
-  fonts-noto-cjk fonts-arphic-ukai fonts-lxgw-wenkai fontconfig
+  fonts-noto-cjk fonts-lxgw-wenkai fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea fontconfig
   xvfb xauth
   libreoffice-writer
   python3-docx
