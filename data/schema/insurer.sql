@@ -61,6 +61,13 @@ CREATE TABLE IF NOT EXISTS TbReport (
   -- The product dialog that made the line and its inputs (a JSON object); NULL on lines
   -- saved before they were kept. Older databases gain them in the data preparation.
   DialogClass TEXT,
-  Inputs TEXT
+  Inputs TEXT,
+  -- What the line costs and pays by policy year (a JSON object); NULL on older lines.
+  Flows TEXT
 );
 CREATE INDEX IF NOT EXISTS TbReport_SID ON TbReport(SID, ID);
+-- The sample actuarial basis the illustration values cash by (name / value); sample data.
+CREATE TABLE IF NOT EXISTS TbSampleBasis (
+  Name TEXT PRIMARY KEY,
+  Value TEXT NOT NULL DEFAULT ''
+);

@@ -4,6 +4,7 @@ int runQuote(const QStringList& args);
 int runCalc(const QStringList& args);
 int runPlans(const QStringList& args);
 int runDocument(const QStringList& args);
+int runIllustrate(const QStringList& args);
 extern const char* const kCalcUsage;
 
 // Each subcommand's file defines its entry; the list below is the whole command set.
@@ -12,6 +13,7 @@ const std::vector<CliCommand>& cliCommands() {
         {"calc", "calc tax|saving|edu|forex|loan [options] (calc with no options lists them)", runCalc, kCalcUsage},
         {"quote", "quote --company N --age A --sex 男|女 --product NAME [--set CONTROL=VALUE | --click CONTROL]... [--data DIR]", runQuote},
         {"document", "document --plan PLAN.json --out FILE.docx [--data DIR]", runDocument},
+        {"illustrate", "illustrate --plan PLAN.json [--format json|csv] [--data DIR]", runIllustrate},
         {"plans", "plans save --company N --plan PLAN.json | list --company N [--holder TEXT] | show --company N --id ID | delete --company N --id ID  [--data DIR]", runPlans},
     };
     return all;

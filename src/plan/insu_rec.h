@@ -17,11 +17,15 @@ struct TInsuRec {
     // reopened plan can be priced again; empty for lines saved before they were kept.
     QString DialogClass;
     QString Inputs;
+    // What the line costs and pays by policy year, as JSON (illustration/cash_flows.h); empty
+    // on lines saved before it was kept.
+    QString Flows;
 
     bool operator==(const TInsuRec& o) const {
         return SID == o.SID && InsuName == o.InsuName && Amount == o.Amount && InsuTerm == o.InsuTerm &&
                PayTerm == o.PayTerm && PayMethod == o.PayMethod && Fee == o.Fee && Benefit == o.Benefit &&
-               InsuChar == o.InsuChar && DialogClass == o.DialogClass && Inputs == o.Inputs;
+               InsuChar == o.InsuChar && DialogClass == o.DialogClass && Inputs == o.Inputs &&
+               Flows == o.Flows;
     }
 };
 

@@ -27,6 +27,7 @@ bool keepsInputs(const TEnQuery& q) {
     return q.columns().contains(QStringLiteral("DialogClass"), Qt::CaseInsensitive) &&
            q.columns().contains(QStringLiteral("Inputs"), Qt::CaseInsensitive);
 }
+bool keepsFlows(const TEnQuery& q) { return q.columns().contains(QStringLiteral("Flows"), Qt::CaseInsensitive); }
 
 // Fixed-position parse of the stored time: the plan list reads thousands of them at once.
 QDateTime parseTime(const QString& s) {
@@ -121,6 +122,7 @@ int save(int company, SavedPlan header, Basket& basket, const std::function<void
         if (afterHeader) afterHeader(planId);
         q.RunSQL("Select * from TbReport where 1=0");  // its columns only
         const bool withInputs = keepsInputs(q);
+        const bool withFlows = keepsFlows(q);
         for (TInsuRec& line : stored) {
             line.SID = planId;
             FieldList row{{"SID", line.SID},
@@ -133,6 +135,7 @@ int save(int company, SavedPlan header, Basket& basket, const std::function<void
                           {"Benefit", text(line.Benefit)},
                           {"InsuChar", text(line.InsuChar)}};
             if (withInputs) row += {{"DialogClass", optionalText(line.DialogClass)}, {"Inputs", optionalText(line.Inputs)}};
+            if (withFlows) row += {{"Flows", optionalText(line.Flows)}};
             q.InsertRow("TbReport", row);
         }
         tx.commit();
@@ -160,6 +163,7 @@ Basket lines(int company, int id) {
     Basket out;
     out.reserve(q.RecordCount());
     const bool withInputs = keepsInputs(q);
+    const bool withFlows = keepsFlows(q);
     for (; !q.Eof(); q.Next()) {
         TInsuRec r;
         r.SID = id;
@@ -175,6 +179,7 @@ Basket lines(int company, int id) {
             r.DialogClass = q.AsString("DialogClass");
             r.Inputs = q.AsString("Inputs");
         }
+        if (withFlows) r.Flows = q.AsString("Flows");
         out.push_back(r);
     }
     return out;

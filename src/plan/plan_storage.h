@@ -48,7 +48,7 @@ int save(int company, SavedPlan header, Basket& basket,
 SavedPlan load(int company, int id);
 
 // The lines of one plan in the order they were saved, SID set to the plan's number.
-// DialogClass and Inputs are empty on lines saved without them (and on a database whose
+// DialogClass, Inputs and Flows are empty on lines saved without them (and on a database whose
 // TbReport predates those columns, where save() leaves them out as well).
 Basket lines(int company, int id);
 

@@ -49,13 +49,13 @@ bool numberOf(const QJsonValue& v, const QString& name, double& out, QString* er
 
 const QStringList& lineFields() {
     static const QStringList f = {"SID", "InsuName", "Amount",   "InsuTerm",    "PayTerm", "PayMethod",
-                                  "Fee", "Benefit",  "InsuChar", "DialogClass", "Inputs"};
+                                  "Fee", "Benefit",  "InsuChar", "DialogClass", "Inputs", "Flows"};
     return f;
 }
 
-// The inputs of a line: a JSON object, given as one or as its text; empty when absent.
-bool inputsOf(const QJsonValue& v, QString& out, QString* error) {
-    const QString wrong = QStringLiteral("field \"Inputs\" must be a JSON object");
+// The inputs (or flows) of a line: a JSON object, given as one or as its text; empty when absent.
+bool objectTextOf(const QJsonValue& v, const QString& name, QString& out, QString* error) {
+    const QString wrong = QStringLiteral("field \"%1\" must be a JSON object").arg(name);
     if (v.isNull()) {
         out.clear();
         return true;
@@ -86,6 +86,8 @@ QJsonObject lineToJson(const TInsuRec& line) {
     // Only lines that know their dialog carry these, so older readers see the fields they know.
     if (!line.DialogClass.isEmpty()) o.insert("DialogClass", line.DialogClass);
     if (!line.Inputs.isEmpty()) o.insert("Inputs", line.Inputs);
+    // The flows are written as the object they are, so a reader sees them as data.
+    if (!line.Flows.isEmpty()) o.insert("Flows", QJsonDocument::fromJson(line.Flows.toUtf8()).object());
     return o;
 }
 
@@ -102,8 +104,8 @@ bool lineFromJson(const QJsonObject& object, TInsuRec& line, QString* error) {
             if (!(sid >= 0 && sid <= std::numeric_limits<int>::max()) || sid != std::floor(sid))
                 return fail(error, QStringLiteral("field \"SID\" must be a plan number"));
             line.SID = static_cast<int>(sid);
-        } else if (key == "Inputs") {
-            if (!inputsOf(it.value(), line.Inputs, error)) return false;
+        } else if (key == "Inputs" || key == "Flows") {
+            if (!objectTextOf(it.value(), key, key == "Inputs" ? line.Inputs : line.Flows, error)) return false;
         } else {
             QString* target = key == "InsuName"  ? &line.InsuName
                               : key == "Amount"  ? &line.Amount

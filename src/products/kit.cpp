@@ -41,6 +41,12 @@ void OneYearRecord(const Quote&, TInsuRec& rec) {
     rec.PayMethod = QStringLiteral("年交");
 }
 
+Illustration::LineFlows Flows(const TInsuRec& rec, const QVector<Illustration::Benefit>& benefits) {
+    Illustration::LineFlows flows = Illustration::TermsOf(rec);
+    flows.benefits = benefits;
+    return flows;
+}
+
 int LeadingNumber(const QString& text) {
     int n = 0;
     bool seen = false;

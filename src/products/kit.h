@@ -32,6 +32,9 @@ double ByAgeBand(int age, const QVector<std::pair<int, double>>& bands);
 // A constant rate chosen by cbWorkType's class; 0 when no class is chosen.
 std::function<double(const ProductSession&)> RateByWorkType(QVector<double> rates);
 
+// A line's flows: premiums and cover as its record prints them, and these benefits.
+Illustration::LineFlows Flows(const TInsuRec& rec, const QVector<Illustration::Benefit>& benefits);
+
 // The typed rate field edFee with its presets by occupation class (cbWorkType writes the
 // class's rate into it); the product reads it as a Typed rate.
 void TypedRateByClass(ProductDecl& d, QVector<double> presets, const QString& message);

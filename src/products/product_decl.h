@@ -2,6 +2,7 @@
 // A product as data: its controls, change rules, eligibility, rate source, key rule, factor
 // set, premium formula, record fields and benefit items. One declaration per dialog class;
 // the generic dialog widget and tovanel-cli quote both run it through ProductSession.
+#include "illustration/cash_flows.h"
 #include "products/product_rules.h"
 #include "plan/insu_rec.h"
 
@@ -223,6 +224,9 @@ struct ProductDecl {
     // Adjusts the default record (literal terms, other amount texts).
     std::function<void(const Quote&, TInsuRec&)> record;
     QVector<BenefitItem> benefits;
+    // 9. What the line costs and pays by policy year, from the quote and the finished record
+    // (start from Illustration::TermsOf(rec)). Lines made by extraLines state their own.
+    std::function<Illustration::LineFlows(const Quote&, const TInsuRec&)> flows;
     // Lines that follow the product's own line (free benefits, a package's parts, a family line).
     std::function<QList<TInsuRec>(const Quote&)> extraLines;
 

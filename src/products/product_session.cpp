@@ -322,6 +322,7 @@ Outcome ProductSession::pattern() {
     if (decl_.record) decl_.record(quote, rec);
     rec.DialogClass = decl_.dialogClass;
     rec.Inputs = inputsJson();
+    if (decl_.flows) rec.Flows = Illustration::ToJsonText(decl_.flows(quote, rec));
     out.lines << rec;
     if (decl_.extraLines) out.lines << decl_.extraLines(quote);
 

@@ -1,5 +1,7 @@
 #include "rate_model.h"
 
+#include "illustration/sample_basis.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <cmath>
@@ -8,10 +10,19 @@
 namespace RateModel {
 
 namespace {
-constexpr double kA = 0.0005;
-constexpr double kB = 0.00003;
-constexpr double kC = 1.1;
-constexpr int kFemaleSetBack = 4;
+// The rates and the illustration's cash values stand on one basis.
+const Illustration::SampleBasis& basis() {
+    static const Illustration::SampleBasis b;
+    return b;
+}
+
+}  // namespace
+
+const double Interest = basis().interest;
+const double RegularLoading = basis().regularLoading;
+const double SingleLoading = basis().singleLoading;
+
+namespace {
 
 double v(int years) { return std::pow(1.0 + Interest, -years); }
 
@@ -27,17 +38,11 @@ double decrement(int age, Sex sex, const Cover& cover, int t) {
 
 Sex SexOf(const QString& text) { return text == QStringLiteral("女") ? Sex::Female : Sex::Male; }
 
-double Mortality(int age, Sex sex) {
-    if (age >= TableEndAge) return 1.0;
-    const double x = sex == Sex::Female ? age - kFemaleSetBack : age;
-    // Integral of A + B C^s over [x, x+1].
-    const double integral = kA + kB * std::pow(kC, x) * (kC - 1.0) / std::log(kC);
-    return 1.0 - std::exp(-integral);
-}
+double Mortality(int age, Sex sex) { return basis().mortality(age, sex == Sex::Female); }
 
-double CriticalIllness(int age, Sex sex) { return 0.0002 + 1.2 * Mortality(age, sex); }
+double CriticalIllness(int age, Sex sex) { return basis().illness(age, sex == Sex::Female); }
 
-double Disability(int age, Sex sex) { return 0.001 + 0.8 * Mortality(age, sex); }
+double Disability(int age, Sex sex) { return basis().disability(age, sex == Sex::Female); }
 
 double HospitalStay(int age, Sex sex) {
     const double h = 0.02 + 0.0009 * age;

@@ -30,9 +30,10 @@
 
 namespace RateModel {
 
-constexpr double Interest = 0.025;
-constexpr double RegularLoading = 0.08;
-constexpr double SingleLoading = 0.03;
+// The basis's interest and loadings (Illustration::SampleBasis), named as the model uses them.
+extern const double Interest;
+extern const double RegularLoading;
+extern const double SingleLoading;
 constexpr int TableEndAge = 105;
 constexpr double HalfYearFactor = 0.52;
 constexpr double MonthFactor = 0.09;

@@ -2,6 +2,7 @@
 
 #include "data/insurers.h"
 #include "rate_model.h"
+#include "illustration/sample_basis.h"
 
 #include <QHash>
 #include <stdexcept>
@@ -66,6 +67,7 @@ struct AddedColumn {
 const AddedColumn kAddedColumns[] = {
     {"TbReport", "DialogClass", "TEXT"},
     {"TbReport", "Inputs", "TEXT"},
+    {"TbReport", "Flows", "TEXT"},
 };
 
 QString addMissingColumns(QSqlDatabase& db) {
@@ -163,6 +165,20 @@ QString prepareOne(const QString& file, const QString& dbName, QStringList* log)
             } else {
                 db.rollback();
             }
+        }
+        // The basis the sample rates were computed by, for the illustration's cash values.
+        if (dbName != "BaseInfo" && error.isEmpty() && !applied(db, "basis")) {
+            db.transaction();
+            std::vector<QVariantList> rows;
+            for (const auto& [name, value] : Illustration::SampleBasis().toRows()) rows.push_back({name, value});
+            try {
+                RateModel::InsertRows(db, "TbSampleBasis", {"Name", "Value"}, rows);
+                error = markApplied(db, "basis");
+            } catch (const std::exception& e) {
+                error = QStringLiteral("%1 (TbSampleBasis): %2").arg(file, QString::fromUtf8(e.what()));
+            }
+            if (error.isEmpty()) db.commit();
+            else db.rollback();
         }
         for (const RateFiller& filler : rateFillers()) {
             if (!error.isEmpty()) break;

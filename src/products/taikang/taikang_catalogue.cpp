@@ -10,6 +10,8 @@ namespace Products {
 
 namespace {
 
+using namespace Illustration;
+
 const int kTaikang = 1;
 const QString kAnnual = QStringLiteral("年交");
 const QString kDividend = QStringLiteral("每年从保险公司领取红利(利率由公司每年宣布)");
@@ -28,6 +30,9 @@ ProductDecl zhongdajibing() {
     };
     d.benefits = {ItemA("重疾保障%d元(生效180天后)"), ItemA("祝寿金%d元(100岁时)"), ItemA("身故保障%d元"),
                   Item(kDividend)};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {Level(Risk::CriticalIllness, q.A), AtAges(Risk::Maturity, q.A, {100}), Level(Risk::Death, q.A)});
+    };
     return d;
 }
 
@@ -43,6 +48,8 @@ ProductDecl jixiangxiangban() {
     d.benefits = {ItemA("身故保险金%d元"),
                   Item("疾病身故保险金%0.2f元(一年内)",
                        [](const Quote& q) { return Args{static_cast<double>(q.A) * 0.1 + q.premium}; })};
+    // Death by illness in the first year pays a tenth of the sum and the premium.
+    d.flows = [](const Quote& q, const TInsuRec& r) { return Flows(r, {Level(Risk::Death, q.A).firstYear(0.1)}); };
     return d;
 }
 
@@ -60,6 +67,12 @@ ProductDecl shijichangan() {
     d.benefits = {ItemA("生存保险金%d元(60岁时)"),
                   Item("重疾保障：%d元(60岁前)；%d元(60岁后)", [](const Quote& q) { return Args{2 * q.A, q.A}; }),
                   Item("身故保障：%d元(60岁前)；%d元(60岁后)", [](const Quote& q) { return Args{2 * q.A, q.A}; })};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        const double a = static_cast<double>(q.A);
+        return Flows(r, {AtAges(Risk::Pension, a, {60}), Level(Risk::CriticalIllness, 2 * a).until(60),
+                         Level(Risk::CriticalIllness, a).after(60), Level(Risk::Death, 2 * a).until(60),
+                         Level(Risk::Death, a).after(60)});
+    };
     return d;
 }
 
@@ -86,6 +99,9 @@ ProductDecl fushouliangquan() {
                            return Args{q.A, q.session.insuredAge() + LeadingNumber(q.session.text("cbInsuTerm"))};
                        }),
                   ItemA("身故保障%d元")};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {AtMaturity(static_cast<double>(q.A)), Level(Risk::Death, q.A)});
+    };
     return d;
 }
 
@@ -99,6 +115,9 @@ ProductDecl yiwaishanghai() {
     d.benefits = {ItemA("意外身故保障%d元"), Item("意外伤残金%d—%d元", [](const Quote& q) {
                       return Args{static_cast<qint64>(std::trunc(static_cast<double>(q.A) * 0.1)), q.A};
                   })};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {Level(Risk::AccidentDeath, q.A), Level(Risk::Disability, q.A)});
+    };
     return d;
 }
 
@@ -120,6 +139,7 @@ ProductDecl yiwaishanghaiyiliao() {
     };
     d.record = OneYearRecord;
     d.benefits = {ItemA("意外医疗补助50—%d元+(住院天数-4)×20元")};
+    d.flows = [](const Quote& q, const TInsuRec& r) { return Flows(r, {AnnualLimit(Risk::Medical, q.A)}); };
     return d;
 }
 
@@ -135,6 +155,9 @@ ProductDecl zhuyuanyiliao() {
     d.record = OneYearRecord;
     d.benefits = {Item("医疗保险金(90天后住院)：600—%d元",
                        [](const Quote& q) { return Args{std::min<qint64>(q.A, 100000)}; })};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {AnnualLimit(Risk::Medical, std::min<qint64>(q.A, 100000))});
+    };
     return d;
 }
 
@@ -157,6 +180,7 @@ ProductDecl mianjiaobaofei() {
         rec.PayMethod = kAnnual;
     };
     d.benefits = {Item("因疾病造成身体残疾到公司规定的第1级、第2级和第3级时，免交主保险费")};
+    d.flows = [](const Quote&, const TInsuRec& r) { return Flows(r, {Waiver(Risk::Disability)}); };
     return d;
 }
 
@@ -175,6 +199,8 @@ ProductDecl tiqiangeifu() {
         rec.Fee = 0;
     };
     d.benefits = {Item("因疾病或意外伤害造成高度残疾，公司给付主险的身故保险金")};
+    // It pays the main line's death benefit early: no money of its own.
+    d.flows = [](const Quote&, const TInsuRec& r) { return Flows(r, {}); };
     return d;
 }
 
@@ -193,6 +219,8 @@ ProductDecl holderWaiver(const QString& dialogClass, const QString& name, QVecto
     d.factors = F3;
     d.premium = AOverTimesRate(100);
     d.benefits = {Item(benefit)};
+    const Risk risk = dialogClass.contains(QStringLiteral("shengu")) ? Risk::Death : Risk::Disability;
+    d.flows = [risk](const Quote&, const TInsuRec& r) { return Flows(r, {Waiver(risk)}); };
     return d;
 }
 
@@ -226,6 +254,11 @@ ProductDecl shijitaikang() {
                       if (grade <= 0) return QString();
                       return FormatText("住院津贴：每天%d元(每次住院最多90天)", {20 * grade});
                   }};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        LineFlows f = Flows(r, {AnnualLimit(Risk::Medical, 10000 * (q.session.index("cbBase") + 1))});
+        if (q.session.index("cbSelect") > 0) f.add(DailyAllowance(20 * q.session.index("cbSelect")));
+        return f;
+    };
     return d;
 }
 
@@ -239,6 +272,9 @@ ProductDecl xintianfu() {
     d.table = AgeKeySexTable("Tbxintianfu");
     d.premium = FeeTimesAOver(1000);
     d.benefits = {ItemA("满期保险金%d元(100岁时)"), ItemA("身故保险金%d元"), Item(kDividend)};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {AtAges(Risk::Maturity, q.A, {100}), Level(Risk::Death, q.A)});
+    };
     return d;
 }
 
@@ -251,6 +287,10 @@ ProductDecl xintianshou() {
     d.premium = FeeTimesAOver(1000);
     d.benefits = {Item("生存保险金%d元(每三年一次)", [](const Quote& q) { return Args{PercentOf(q.A, 10)}; }),
                   ItemA("满期保险金%d元(100岁时)"), ItemA("身故保险金%d元"), Item(kDividend)};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {EveryYears(Risk::Pension, PercentOf(q.A, 10), 3, 3), AtAges(Risk::Maturity, q.A, {100}),
+                         Level(Risk::Death, q.A)});
+    };
     return d;
 }
 
@@ -265,6 +305,10 @@ ProductDecl shijibaobei() {
     d.premium = FeeTimesAOver(1000);
     d.benefits = {Item("大学教育金%d元/年(18岁至21岁)", [](const Quote& q) { return Args{PercentOf(q.A, 20)}; }),
                   ItemA("满期保险金%d元(100岁时)"), ItemA("身故保险金%d元"), Item(kDividend)};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {Annuity(Risk::Education, PercentOf(q.A, 20), 18, 4), AtAges(Risk::Maturity, q.A, {100}),
+                         Level(Risk::Death, q.A)});
+    };
     return d;
 }
 
@@ -277,6 +321,9 @@ ProductDecl shijichangle() {
     d.table = AgeKeySexTable("Tbshijichangle");
     d.premium = FeeTimesAOver(1000);
     d.benefits = {ItemA("身故或高度残疾保险金%d元"), Item(kDividend)};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {Level(Risk::Death, q.A), Level(Risk::Disability, q.A)});
+    };
     return d;
 }
 
@@ -297,6 +344,9 @@ ProductDecl shijizhixingB() {
     d.factors = F3;
     d.premium = FeeTimesAOver(1000);
     d.benefits = {ItemA("满期保险金%d元(25岁时)"), ItemA("身故保险金%d元"), Item(kDividend)};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {AtMaturity(static_cast<double>(q.A)), Level(Risk::Death, q.A)});
+    };
     return d;
 }
 
@@ -317,6 +367,9 @@ ProductDecl fujiashijitaikang() {
     };
     d.benefits = {Item("住院医疗费用保险金：按合理费用的80%%给付，每年最高%d元",
                        [](const Quote& q) { return Args{5000 * (q.session.index("cbBase") + 1)}; })};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {AnnualLimit(Risk::Medical, 5000 * (q.session.index("cbBase") + 1))});
+    };
     return d;
 }
 

@@ -1,0 +1,85 @@
+// tovanel-cli illustrate --plan PLAN.json [--format json|csv] [--data DIR]: the plan's benefit
+// illustration by policy year and its protection by risk, on the insurer's sample basis.
+#include "cli/commands.h"
+#include "illustration/illustration.h"
+#include "plan/money_text.h"
+#include "plan/plan_draft.h"
+#include "plan/plan_storage_json.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+namespace {
+
+using namespace Illustration;
+
+QString money(double v) { return TwoDecimalsText(v); }
+
+QJsonObject rowJson(const YearRow& r) {
+    return {{"year", r.year},
+            {"age", r.age},
+            {"premium", money(r.premium)},
+            {"cumulativePremium", money(r.cumulativePremium)},
+            {"deathBenefit", money(r.deathBenefit)},
+            {"survival", money(r.survival)},
+            {"cumulativeSurvival", money(r.cumulativeSurvival)},
+            {"cashValue", money(r.cashValue)}};
+}
+
+}  // namespace
+
+const char* const kIllustrateHeadings =
+    "保单年度,年度末年龄,当年保费,累计保费,身故保险金,当年生存给付,累计生存给付,现金价值(示例)";
+
+int runIllustrate(const QStringList& args) {
+    const QString wrong = Cli::unexpectedArgument(args, {{"--plan", "--format", "--data"}});
+    if (!wrong.isEmpty()) return Cli::fail(wrong, 2);
+    const QString planPath = Cli::option(args, "--plan");
+    const QString format = Cli::option(args, "--format", "json");
+    if (planPath.isEmpty()) return Cli::fail("illustrate needs --plan PLAN.json");
+    if (format != "json" && format != "csv") return Cli::fail("--format must be json or csv", 2);
+    PlanFile plan;
+    QString error;
+    if (!PlanJson::readFile(planPath, plan, &error)) return Cli::fail(error);
+    PlanDraft draft;
+    if (!PlanDraft::fromPlanFile(plan, draft, &error)) return Cli::fail(error);
+    int age = 0;
+    if (!PlanDraft::ageValue(draft.InsurantAge, &age) || age > kLastAge)
+        return Cli::fail("\"header\".\"InsurantAge\" must be the insured's age, 0 to 105");
+    const DraftProblem fees = draft.checkFees();
+    if (!fees.ok()) return Cli::fail(draft.fileMessage(fees));
+    if (!Cli::openData(args)) return 1;
+
+    QString basisProblem;
+    const SampleBasis basis = ReadSampleBasis(plan.company, &basisProblem);
+    if (!basisProblem.isEmpty()) QTextStream(stderr) << "tovanel-cli: " << basisProblem << "\n";
+    const PlanIllustration ill = IllustratePlan(draft.basket, age, draft.InsurantSex, basis);
+
+    QTextStream out(stdout);
+    if (format == "csv") {
+        out << kIllustrateHeadings << "\n";
+        for (const YearRow& r : ill.rows)
+            out << r.year << ',' << r.age << ',' << money(r.premium) << ',' << money(r.cumulativePremium) << ','
+                << money(r.deathBenefit) << ',' << money(r.survival) << ',' << money(r.cumulativeSurvival) << ','
+                << money(r.cashValue) << "\n";
+        return 0;
+    }
+    QJsonArray rows, lines, summary;
+    for (const YearRow& r : ill.rows) rows.append(rowJson(r));
+    for (const LineIllustration& l : ill.lines)
+        lines.append(QJsonObject{{"name", l.name},
+                                 {"coverYears", l.coverYears},
+                                 {"payingYears", l.payingYears},
+                                 {"estimated", l.estimated}});
+    for (const ProtectionItem& p : ill.summary) summary.append(p.text);
+    const QJsonObject result{{"insured", QJsonObject{{"age", age}, {"sex", draft.InsurantSex}}},
+                             {"sampleBasis", true},
+                             {"note", SampleBasisNote()},
+                             {"summary", summary},
+                             {"lines", lines},
+                             {"rows", rows}};
+    out << QJsonDocument(result).toJson(QJsonDocument::Indented);
+    return 0;
+}
