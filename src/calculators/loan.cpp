@@ -1,8 +1,11 @@
 #include "calculators/loan.h"
 
+#include <QtNumeric>
 #include <cmath>
 
 namespace {
+constexpr qint64 kUnitsPerFen = Money::kScale / 100;
+
 // 1 - (1 + i)^-n without losing digits for small rates.
 long double discountComplement(long double i, int n) { return -std::expm1(-n * std::log1p(i)); }
 
@@ -10,6 +13,27 @@ long double paymentFor(long double loanUnits, long double i, int n) {
     if (i == 0) return loanUnits / n;
     return loanUnits * i / discountComplement(i, n);
 }
+
+// num / den to a whole number, an exact half away from zero; den > 0.
+qint64 roundedQuotient(qint64 num, qint64 den) {
+    const qint64 q = num / den;
+    const qint64 r = num < 0 ? -(num % den) : num % den;
+    if (r < den - r) return q;
+    return num < 0 ? q - 1 : q + 1;
+}
+
+Money fromFen(qint64 fen) {
+    qint64 units;
+    if (qMulOverflow(fen, kUnitsPerFen, &units)) throw MoneyRangeError();
+    return Money::fromUnits(units);
+}
+
+// A computed count of ten-thousandths, rounded once to whole fen.
+Money fenFromUnitsValue(long double units) {
+    if (!std::isfinite(units)) throw MoneyRangeError();
+    return Money::fromUnitsValue(std::round(units / kUnitsPerFen) * kUnitsPerFen);
+}
+
 }  // namespace
 
 QStringList LoanFrequencyItems() {
@@ -27,14 +51,19 @@ double LoanPeriodicRate(double annualRatePercent, int monthsPerPeriod) {
 
 Money LoanPayment(Money loan, double annualRatePercent, int periods, int monthsPerPeriod) {
     const long double i = LoanPeriodicRate(annualRatePercent, monthsPerPeriod);
-    return Money::fromUnitsValue(paymentFor(loan.units(), i, periods)).roundedToFen();
+    if (i == 0) return fromFen(roundedQuotient(loan.units(), kUnitsPerFen * periods));
+    return fenFromUnitsValue(paymentFor(loan.units(), i, periods));
 }
 
 Money LoanTotal(Money payment, double annualRatePercent, int periods, int monthsPerPeriod) {
     const long double i = LoanPeriodicRate(annualRatePercent, monthsPerPeriod);
     const long double p = payment.units();
-    const long double total = i == 0 ? p * periods : p * discountComplement(i, periods) / i;
-    return Money::fromUnitsValue(total).roundedToFen();
+    if (i == 0) {
+        qint64 units;
+        if (qMulOverflow(payment.units(), qint64(periods), &units)) throw MoneyRangeError();
+        return Money::fromUnits(units).roundedToFen();
+    }
+    return fenFromUnitsValue(p * discountComplement(i, periods) / i);
 }
 
 std::optional<double> LoanAnnualRate(Money loan, Money payment, int periods, int monthsPerPeriod) {

@@ -12,9 +12,12 @@ int LoanMonthsPerPeriod(int frequency);    // 1, 3, 6, 12; 0 outside the list
 
 double LoanPeriodicRate(double annualRatePercent, int monthsPerPeriod);
 
-// Payment per period for the loan, rounded to the fen (L / n without interest).
+// Results are rounded once, from the exact value, to the fen (halves away from zero): a
+// figure rounded to four decimals first would turn 0.00495 into 0.0050 and then into 0.01.
+
+// Payment per period for the loan (L / n without interest).
 Money LoanPayment(Money loan, double annualRatePercent, int periods, int monthsPerPeriod);
-// The loan that the payments repay, rounded to the fen.
+// The loan that the payments repay.
 Money LoanTotal(Money payment, double annualRatePercent, int periods, int monthsPerPeriod);
 // Annual rate in percent, rounded to four decimals, at which the payments repay the loan;
 // nullopt when even a rate of zero asks for more than the loan (the payments fall short).

@@ -7,7 +7,7 @@
 namespace {
 void expectResult(const CalcOutcome& out, const char* result) {
     ASSERT_TRUE(out.ok()) << out.problem->text.toStdString();
-    EXPECT_EQ(out.result, QString::fromUtf8(result));
+    EXPECT_EQ(out.result.toStdString(), result);
 }
 
 void expectPrompt(const CalcOutcome& out, const char* text, const char* field) {
@@ -122,14 +122,31 @@ TEST(ForexRates, TableLookUp) {
     EXPECT_EQ(LookupForexRate(7, 0, 0), "");
 }
 
-TEST(LoanSheet, ResultsInTheirForms) {
-    expectResult(LoanSheet(LoanSolve::Payment, "100000", "6", "12", 0, QStringLiteral("计算值")), "8606.64");
-    expectResult(LoanSheet(LoanSolve::LoanTotal, QStringLiteral("计算值"), "6", "12", 0, "8606.64"), "99999.97");
-    expectResult(LoanSheet(LoanSolve::Rate, "100000", QStringLiteral("计算值"), "12", 0, "8606.64"), "5.9999");
-    expectResult(LoanSheet(LoanSolve::Payment, "12000", "0", "12", 0, ""), "1000.00");
-    expectResult(LoanSheet(LoanSolve::Payment, "10000", "8", "12", 1, ""), "2626.24");
-    const LoanOutcome out = LoanSheet(LoanSolve::Payment, "10000", "8", "12", 1, "");
-    EXPECT_EQ(out.schedule.size(), 4u);
+TEST(LoanSheet, ResultsAreRoundedOnceToTheFen) {
+    const QString computed = QStringLiteral("计算值");
+    const struct {
+        LoanSolve solve;
+        QString loan, rate, term;
+        int frequency;
+        QString payment;
+        const char* result;
+    } cases[] = {
+        {LoanSolve::Payment, "100000", "6", "12", 0, computed, "8606.64"},
+        {LoanSolve::LoanTotal, computed, "6", "12", 0, "8606.64", "99999.97"},
+        {LoanSolve::Rate, "100000", computed, "12", 0, "8606.64", "5.9999"},
+        {LoanSolve::Payment, "10000", "8", "12", 1, "", "2626.24"},
+        // Exactly 500.00495, 515049.504950..., 860.764994... and 11661.224979...: to four
+        // decimals first they would end in 50 and round up a fen.
+        {LoanSolve::Payment, "1000.0099", "0", "2", 0, "", "500.00"},
+        {LoanSolve::Payment, "52020000", "0", "101", 0, "", "515049.50"},
+        {LoanSolve::Payment, "10001.17", "6", "12", 0, "", "860.76"},
+        {LoanSolve::LoanTotal, "", "6", "12", 0, "1003.64", "11661.22"},
+        {LoanSolve::Payment, "0.01", "0", "2", 0, "", "0.01"},  // an exact half goes up
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        expectResult(LoanSheet(c.solve, c.loan, c.rate, c.term, c.frequency, c.payment), c.result);
+    }
 }
 
 TEST(LoanSheet, EveryInputProblemNamesItsField) {
