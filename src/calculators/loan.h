@@ -31,7 +31,17 @@ struct LoanScheduleRow {
     Money balance;  // left after this payment
 };
 
-// Period by period: interest on the balance rounded to the fen, the rest repays principal; the
-// last payment settles whatever the rounding left.
+// Period by period in whole fen: the interest on the balance rounded once, the payment less the
+// interest repays principal, and the last payment settles what remains. A payment rounded up
+// repays the loan before the term is out; the schedule ends with that settling payment rather
+// than run on in rows of 0.00. The loan and the payment are whole fen, the rate has at most
+// four decimals (all three as the window shows them).
 std::vector<LoanScheduleRow> LoanSchedule(Money loan, double annualRatePercent, int periods, int monthsPerPeriod,
                                           Money payment);
+
+struct LoanTotals {
+    Money paid;
+    Money interest;
+    Money principal;
+};
+LoanTotals LoanScheduleTotals(const std::vector<LoanScheduleRow>& rows);

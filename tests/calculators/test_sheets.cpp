@@ -149,6 +149,65 @@ TEST(LoanSheet, ResultsAreRoundedOnceToTheFen) {
     }
 }
 
+// Every row pays whole fen, interest plus principal; the rows repay the loan as shown (typed
+// amounts rounded once to the fen) and add up to the totals the window shows beneath them. A
+// payment rounded up repays early: the last row settles what remains, no rows of 0.00 follow.
+TEST(LoanSheet, ScheduleAddsUpToTheShownFigures) {
+    const struct {
+        LoanSolve solve;
+        const char* loan;
+        const char* rate;
+        const char* term;
+        int frequency;
+        const char* payment;
+        const char* repaid;  // the loan the rows repay
+        const char* paid;    // total of the payments
+        size_t rows;
+        const char* last;    // the settling payment
+    } cases[] = {
+        {LoanSolve::Payment, "100000.005", "6", "12", 0, "", "100000.01", "103279.74", 12, "8606.70"},
+        {LoanSolve::Payment, "123456.789", "6", "12", 0, "", "123456.79", "127505.80", 12, "10625.41"},
+        {LoanSolve::Payment, "100000.005", "5.5", "24", 1, "", "100000.01", "106286.06", 8, "13285.74"},
+        {LoanSolve::LoanTotal, "", "6", "12", 0, "123456.789", "1434436.04", "1481481.48", 12, "123456.79"},
+        {LoanSolve::Rate, "123456.789", "", "12", 0, "10625.555", "123456.79", "127506.63", 12, "10625.47"},
+        // 0.06 a month repays 33.33 in 556 months, 0.07 repays 50 at 1 % in 1093 of the 1200.
+        {LoanSolve::Payment, "33.33", "0", "600", 0, "", "33.33", "33.33", 556, "0.03"},
+        {LoanSolve::Payment, "50", "1", "1200", 0, "", "50.00", "76.48", 1093, "0.04"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.loan) + " / " + c.payment + " over " + c.term);
+        const LoanOutcome out = LoanSheet(c.solve, c.loan, c.rate, c.term, c.frequency, c.payment);
+        ASSERT_TRUE(out.ok()) << out.problem->text.toStdString();
+        ASSERT_EQ(out.schedule.size(), c.rows);
+        const Money level = out.schedule.front().payment;
+        if (c.solve == LoanSolve::Payment) {
+            EXPECT_EQ(level.twoDecimalsText(), out.result);
+        } else if (c.solve == LoanSolve::LoanTotal) {
+            EXPECT_EQ(out.result, c.repaid);
+        }
+        Money balance = *Money::parse(c.repaid), paid;
+        for (const LoanScheduleRow& r : out.schedule) {
+            SCOPED_TRACE(r.period);
+            EXPECT_EQ(r.payment.units() % 100, 0);
+            EXPECT_EQ(r.interest.units() % 100, 0);
+            EXPECT_EQ(r.payment, r.interest + r.principal);
+            if (r.period < int(c.rows)) {
+                EXPECT_EQ(r.payment, level);
+            }
+            balance = balance - r.principal;
+            EXPECT_EQ(r.balance, balance);
+            paid = paid + r.payment;
+        }
+        EXPECT_EQ(balance, Money());
+        EXPECT_EQ(out.schedule.back().payment.twoDecimalsText(), c.last);
+        const LoanTotals& shown = out.totals;
+        EXPECT_EQ(shown.principal.twoDecimalsText(), c.repaid);
+        EXPECT_EQ(shown.paid.twoDecimalsText(), c.paid);
+        EXPECT_EQ(shown.paid, paid);
+        EXPECT_EQ(shown.interest, shown.paid - shown.principal);
+    }
+}
+
 TEST(LoanSheet, EveryInputProblemNamesItsField) {
     struct Case {
         LoanSolve solve;
@@ -175,10 +234,17 @@ TEST(LoanSheet, EveryInputProblemNamesItsField) {
         {LoanSolve::LoanTotal, "", "6", "12", 0, "1.2.", "请输入正确的每期还款额！", "EdPaySum"},
         {LoanSolve::LoanTotal, "", "6", "12", 0, "0.00", "每期还款额不能为0！", "EdPaySum"},
         {LoanSolve::Rate, "10000", "", "12", 0, "800", "每期还款额不足以还清贷款总额！", "EdPaySum"},
+        {LoanSolve::Payment, "0.004", "6", "12", 0, "", "贷款总额不能少于0.01元！", "edLoanSum"},
+        {LoanSolve::Payment, "1", "0", "1200", 0, "",
+         "计算出的每期还款额不足0.01元，请增加贷款总额或缩短贷款期限！", "edLoanSum"},
     };
     for (const Case& c : cases) {
         expectPrompt(LoanSheet(c.solve, c.loan, c.rate, c.term, c.frequency, c.payment), c.text, c.field);
     }
     // The field being computed is never read, whatever it holds.
     EXPECT_TRUE(LoanSheet(LoanSolve::Rate, "10000", "garbage", "12", 0, "900").ok());
+    // A payment in range whose total over 1200 months is not: an error box, not a crash.
+    const LoanOutcome huge = LoanSheet(LoanSolve::Payment, "900000000000000", "6", "1200", 0, "");
+    ASSERT_FALSE(huge.ok());
+    EXPECT_TRUE(huge.problem->error);
 }
