@@ -113,8 +113,8 @@ CalcOutcome ForexSheet(int termPosition, const QString& rate, const QString& amo
 }
 
 namespace {
-// One loan field: empty, malformed (or negative), zero and under half a fen each have their own
-// message.
+// One loan field: empty, malformed (or negative), too large, zero and under half a fen each have
+// their own message.
 struct LoanField {
     QString name;   // control
     QString label;  // as the messages name it
@@ -133,7 +133,11 @@ Money typedFen(const QString& text) {
 std::optional<CalcProblem> checkLoanMoney(const LoanField& f, const QString& text, Money& out) {
     if (text.trimmed().isEmpty()) return CalcProblem{false, QStringLiteral("请输入%1！").arg(f.label), f.name};
     const std::optional<Money> m = nonNegative(text);
-    if (!m) return CalcProblem{false, QStringLiteral("请输入正确的%1！").arg(f.label), f.name};
+    if (!m) {
+        const std::optional<double> n = parseNumber(text);
+        if (n && *n > 0) return CalcProblem{false, QStringLiteral("%1太大，超出了计算范围！").arg(f.label), f.name};
+        return CalcProblem{false, QStringLiteral("请输入正确的%1！").arg(f.label), f.name};
+    }
     if (!f.zeroAllowed && *m == Money())
         return CalcProblem{false, QStringLiteral("%1不能为0！").arg(f.label), f.name};
     // The schedule pays whole fen; an amount under half a fen would be a schedule of nothing.

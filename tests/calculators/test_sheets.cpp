@@ -234,6 +234,7 @@ TEST(LoanSheet, EveryInputProblemNamesItsField) {
         {LoanSolve::LoanTotal, "", "6", "12", 0, "1.2.", "请输入正确的每期还款额！", "EdPaySum"},
         {LoanSolve::LoanTotal, "", "6", "12", 0, "0.00", "每期还款额不能为0！", "EdPaySum"},
         {LoanSolve::Rate, "10000", "", "12", 0, "800", "每期还款额不足以还清贷款总额！", "EdPaySum"},
+        {LoanSolve::Payment, "9999999999999999", "6", "12", 0, "", "贷款总额太大，超出了计算范围！", "edLoanSum"},
         {LoanSolve::Payment, "0.004", "6", "12", 0, "", "贷款总额不能少于0.01元！", "edLoanSum"},
         {LoanSolve::Payment, "1", "0", "1200", 0, "",
          "计算出的每期还款额不足0.01元，请增加贷款总额或缩短贷款期限！", "edLoanSum"},
