@@ -113,19 +113,36 @@ CalcOutcome ForexSheet(int termPosition, const QString& rate, const QString& amo
 }
 
 namespace {
-// One loan field: empty, malformed (or negative) and zero each have their own message.
+// One loan field: empty, malformed (or negative), too large, zero and under half a fen each have
+// their own message.
 struct LoanField {
     QString name;   // control
     QString label;  // as the messages name it
     bool zeroAllowed;
 };
 
+// The typed amount rounded once to the fen, straight from its digits: only the third decimal
+// decides a rounding of halves away from zero, so the digits after it are cut first.
+Money typedFen(const QString& text) {
+    QString t = text.trimmed();
+    const int point = t.indexOf('.');
+    if (point >= 0) t.truncate(point + 4);
+    return Money::parse(t)->roundedToFen();
+}
+
 std::optional<CalcProblem> checkLoanMoney(const LoanField& f, const QString& text, Money& out) {
     if (text.trimmed().isEmpty()) return CalcProblem{false, QStringLiteral("请输入%1！").arg(f.label), f.name};
     const std::optional<Money> m = nonNegative(text);
-    if (!m) return CalcProblem{false, QStringLiteral("请输入正确的%1！").arg(f.label), f.name};
+    if (!m) {
+        const std::optional<double> n = parseNumber(text);
+        if (n && *n > 0) return CalcProblem{false, QStringLiteral("%1太大，超出了计算范围！").arg(f.label), f.name};
+        return CalcProblem{false, QStringLiteral("请输入正确的%1！").arg(f.label), f.name};
+    }
     if (!f.zeroAllowed && *m == Money())
         return CalcProblem{false, QStringLiteral("%1不能为0！").arg(f.label), f.name};
+    // The schedule pays whole fen; an amount under half a fen would be a schedule of nothing.
+    if (!f.zeroAllowed && typedFen(text) == Money())
+        return CalcProblem{false, QStringLiteral("%1不能少于0.01元！").arg(f.label), f.name};
     out = *m;
     return std::nullopt;
 }
@@ -166,26 +183,37 @@ LoanOutcome LoanSheet(LoanSolve solve, const QString& loan, const QString& rate,
                 return refuse(*p);
         }
 
-        double annualRate = solve == LoanSolve::Rate ? 0 : rate.trimmed().toDouble();
+        // Figures as typed (to the money type's four decimals) feed the formulas; the schedule pays
+        // the amounts as shown, in whole fen, at the rate as shown.
+        double annualRate = rateMoney.toDouble();
+        Money scheduleLoan = solve == LoanSolve::LoanTotal ? Money() : typedFen(loan);
+        Money schedulePayment = solve == LoanSolve::Payment ? Money() : typedFen(payment);
         switch (solve) {
         case LoanSolve::LoanTotal:
-            loanSum = LoanTotal(paySum, annualRate, periods, perPeriod);
-            out.result = loanSum.twoDecimalsText();
+            scheduleLoan = LoanTotal(paySum, annualRate, periods, perPeriod);
+            if (scheduleLoan == Money())
+                return refuse({false, QStringLiteral("计算出的贷款总额不足0.01元，请增加每期还款额！"),
+                               QStringLiteral("EdPaySum")});
+            out.result = scheduleLoan.twoDecimalsText();
             break;
         case LoanSolve::Payment:
-            paySum = LoanPayment(loanSum, annualRate, periods, perPeriod);
-            out.result = paySum.twoDecimalsText();
+            schedulePayment = LoanPayment(loanSum, annualRate, periods, perPeriod);
+            if (schedulePayment == Money())
+                return refuse({false, QStringLiteral("计算出的每期还款额不足0.01元，请增加贷款总额或缩短贷款期限！"),
+                               QStringLiteral("edLoanSum")});
+            out.result = schedulePayment.twoDecimalsText();
             break;
         case LoanSolve::Rate: {
             const std::optional<double> solved = LoanAnnualRate(loanSum, paySum, periods, perPeriod);
             if (!solved)
                 return refuse({false, QStringLiteral("每期还款额不足以还清贷款总额！"), QStringLiteral("EdPaySum")});
-            annualRate = *solved;
+            annualRate = *solved;  // already to four decimals, as shown
             out.result = FixedText(annualRate, 4);
             break;
         }
         }
-        out.schedule = LoanSchedule(loanSum, annualRate, periods, perPeriod, paySum);
+        out.schedule = LoanSchedule(scheduleLoan, annualRate, periods, perPeriod, schedulePayment);
+        out.totals = LoanScheduleTotals(out.schedule);  // may pass the money range where no row does
         return out;
     });
 }

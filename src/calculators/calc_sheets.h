@@ -55,6 +55,7 @@ enum class LoanSolve { LoanTotal, Payment, Rate };
 
 struct LoanOutcome : CalcOutcome {
     std::vector<LoanScheduleRow> schedule;
+    LoanTotals totals;  // of the schedule's rows
 };
 
 // Longest term the loan calculator takes, in months (a century).

@@ -12,9 +12,12 @@ int LoanMonthsPerPeriod(int frequency);    // 1, 3, 6, 12; 0 outside the list
 
 double LoanPeriodicRate(double annualRatePercent, int monthsPerPeriod);
 
-// Payment per period for the loan, rounded to the fen (L / n without interest).
+// Results are rounded once, from the exact value, to the fen (halves away from zero): a
+// figure rounded to four decimals first would turn 0.00495 into 0.0050 and then into 0.01.
+
+// Payment per period for the loan (L / n without interest).
 Money LoanPayment(Money loan, double annualRatePercent, int periods, int monthsPerPeriod);
-// The loan that the payments repay, rounded to the fen.
+// The loan that the payments repay.
 Money LoanTotal(Money payment, double annualRatePercent, int periods, int monthsPerPeriod);
 // Annual rate in percent, rounded to four decimals, at which the payments repay the loan;
 // nullopt when even a rate of zero asks for more than the loan (the payments fall short).
@@ -28,7 +31,17 @@ struct LoanScheduleRow {
     Money balance;  // left after this payment
 };
 
-// Period by period: interest on the balance rounded to the fen, the rest repays principal; the
-// last payment settles whatever the rounding left.
+// Period by period in whole fen: the interest on the balance rounded once, the payment less the
+// interest repays principal, and the last payment settles what remains. A payment rounded up
+// repays the loan before the term is out; the schedule ends with that settling payment rather
+// than run on in rows of 0.00. The loan and the payment are whole fen, the rate has at most
+// four decimals (all three as the window shows them).
 std::vector<LoanScheduleRow> LoanSchedule(Money loan, double annualRatePercent, int periods, int monthsPerPeriod,
                                           Money payment);
+
+struct LoanTotals {
+    Money paid;
+    Money interest;
+    Money principal;
+};
+LoanTotals LoanScheduleTotals(const std::vector<LoanScheduleRow>& rows);

@@ -71,6 +71,10 @@ TLoanCalcFm::TLoanCalcFm(QWidget* parent) : TCalcFm(QStringLiteral("贷款计算
     scheduleTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     scheduleTable->setFocusPolicy(Qt::NoFocus);
     outer->addWidget(scheduleTable, 1);
+    scheduleTotals = new QLabel(c);
+    scheduleTotals->setObjectName("scheduleTotals");
+    scheduleTotals->setWordWrap(true);  // amounts of many digits
+    outer->addWidget(scheduleTotals);
 
     CalcUi::tabChain({RadioButton1, RadioButton2, RadioButton3, edLoanSum, edRate, EdTerm, cbPayRate, EdPaySum, Bcalc,
                       Bclose});
@@ -138,12 +142,17 @@ void TLoanCalcFm::chooseSolve(LoanSolve solve) {
         other->setReadOnly(false);
         if (other->text() == kComputed) other->setText(other == edRate ? QStringLiteral("8.00") : QStringLiteral("0.00"));
     }
-    scheduleTable->setRowCount(0);
+    clearSchedule();
 }
 
 void TLoanCalcFm::clearResult() {
     computedField()->setText(kComputed);
+    clearSchedule();
+}
+
+void TLoanCalcFm::clearSchedule() {
     scheduleTable->setRowCount(0);
+    scheduleTotals->clear();
 }
 
 void TLoanCalcFm::cbPayRateChange() { clearResult(); }
@@ -151,13 +160,13 @@ void TLoanCalcFm::cbPayRateChange() { clearResult(); }
 void TLoanCalcFm::BcalcClick() {
     const LoanOutcome out = LoanSheet(SolveFor, edLoanSum->text(), edRate->text(), EdTerm->text(),
                                       cbPayRate->currentIndex(), EdPaySum->text());
-    if (CalcUi::showOutcome(this, out, computedField(), false)) fillSchedule(out.schedule);
+    if (CalcUi::showOutcome(this, out, computedField(), false)) fillSchedule(out);
 }
 
-void TLoanCalcFm::fillSchedule(const std::vector<LoanScheduleRow>& rows) {
-    scheduleTable->setRowCount(int(rows.size()));
+void TLoanCalcFm::fillSchedule(const LoanOutcome& out) {
+    scheduleTable->setRowCount(int(out.schedule.size()));
     int r = 0;
-    for (const LoanScheduleRow& row : rows) {
+    for (const LoanScheduleRow& row : out.schedule) {
         const QString cells[] = {QString::number(row.period), row.payment.twoDecimalsText(), row.interest.twoDecimalsText(),
                                  row.principal.twoDecimalsText(), row.balance.twoDecimalsText()};
         for (int col = 0; col < 5; ++col) {
@@ -167,6 +176,11 @@ void TLoanCalcFm::fillSchedule(const std::vector<LoanScheduleRow>& rows) {
         }
         ++r;
     }
+    const LoanTotals& t = out.totals;
+    scheduleTotals->setText(QStringLiteral("共%1期　本金合计 %2 元\n利息合计 %3 元　还款合计 %4 元")
+                                .arg(out.schedule.size())
+                                .arg(t.principal.twoDecimalsText(), t.interest.twoDecimalsText(),
+                                     t.paid.twoDecimalsText()));
 }
 
 void ShowLoanCalcFm() { CalcUi::showModalForm(LoanCalcFm); }

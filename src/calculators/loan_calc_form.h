@@ -4,6 +4,7 @@
 #include "calculators/calc_widgets.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -26,6 +27,7 @@ public:
     QPushButton* Bcalc = nullptr;
     QPushButton* Bclose = nullptr;
     QTableWidget* scheduleTable = nullptr;
+    QLabel* scheduleTotals = nullptr;  // what the rows add up to
 
     LoanSolve SolveFor = LoanSolve::Payment;
 
@@ -44,7 +46,8 @@ protected:
 private:
     void chooseSolve(LoanSolve solve);
     void clearResult();
-    void fillSchedule(const std::vector<LoanScheduleRow>& rows);
+    void fillSchedule(const LoanOutcome& out);
+    void clearSchedule();
 };
 
 extern TLoanCalcFm* LoanCalcFm;

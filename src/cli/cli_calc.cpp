@@ -51,11 +51,11 @@ QDate dateOption(const QStringList& args, const QString& name) {
     return d;
 }
 
-int print(const CalcOutcome& out, const QJsonValue& extra = QJsonValue()) {
+int print(const CalcOutcome& out, const QJsonObject& extra = QJsonObject()) {
     QJsonObject o;
     if (out.ok()) {
         o.insert(QStringLiteral("result"), out.result);
-        if (extra.isArray()) o.insert(QStringLiteral("schedule"), extra);
+        for (auto it = extra.begin(); it != extra.end(); ++it) o.insert(it.key(), it.value());
         Cli::printJson(o);
         return 0;
     }
@@ -123,7 +123,11 @@ int runLoan(const QStringList& args) {
                                 {"principal", r.principal.twoDecimalsText()},
                                 {"balance", r.balance.twoDecimalsText()}});
     }
-    return print(out, rows);
+    const LoanTotals& t = out.totals;
+    return print(out, QJsonObject{{"schedule", rows},
+                                  {"totals", QJsonObject{{"payment", t.paid.twoDecimalsText()},
+                                                         {"interest", t.interest.twoDecimalsText()},
+                                                         {"principal", t.principal.twoDecimalsText()}}}});
 }
 
 }  // namespace

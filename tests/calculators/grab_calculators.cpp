@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
 namespace {
 void save(QWidget& w, const QString& dir, const QString& name) {
@@ -40,6 +41,13 @@ int main(int argc, char** argv) {
     loan.EdTerm->setText("12");
     loan.Bcalc->click();
     save(loan, dir, "loan_calc");
+    // A small loan over a long term: repaid before the term is out, the last row settles.
+    loan.edLoanSum->setText("33.33");
+    loan.edRate->setText("0");
+    loan.EdTerm->setText("600");
+    loan.Bcalc->click();
+    loan.scheduleTable->scrollToBottom();
+    save(loan, dir, "loan_calc_schedule_end");
 
     TSavingCalcFm saving;
     saving.show();

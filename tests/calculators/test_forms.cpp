@@ -147,6 +147,7 @@ TEST(LoanCalcForm, ComputesWithScheduleAndAnyKeyOrFrequencyClearsTheResult) {
     ASSERT_EQ(f.scheduleTable->rowCount(), 12);
     EXPECT_EQ(f.scheduleTable->item(0, 2)->text(), "500.00");
     EXPECT_EQ(f.scheduleTable->item(11, 4)->text(), "0.00");
+    EXPECT_TRUE(f.scheduleTotals->text().contains("103279.73")) << "the rows' total is shown beneath them";
 
     pressKey(f.EdTerm, Qt::Key_Return, "\r");
     EXPECT_EQ(f.EdPaySum->text(), "8606.64") << "Enter clears nothing";
@@ -156,6 +157,7 @@ TEST(LoanCalcForm, ComputesWithScheduleAndAnyKeyOrFrequencyClearsTheResult) {
     EXPECT_EQ(f.EdTerm->text(), "12") << "the letter is dropped";
     EXPECT_EQ(f.EdPaySum->text(), QStringLiteral("计算值")) << "but the result is cleared";
     EXPECT_EQ(f.scheduleTable->rowCount(), 0);
+    EXPECT_TRUE(f.scheduleTotals->text().isEmpty());
 
     f.Bcalc->click();
     ASSERT_EQ(f.EdPaySum->text(), "8606.64");

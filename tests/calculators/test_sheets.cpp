@@ -7,7 +7,7 @@
 namespace {
 void expectResult(const CalcOutcome& out, const char* result) {
     ASSERT_TRUE(out.ok()) << out.problem->text.toStdString();
-    EXPECT_EQ(out.result, QString::fromUtf8(result));
+    EXPECT_EQ(out.result.toStdString(), result);
 }
 
 void expectPrompt(const CalcOutcome& out, const char* text, const char* field) {
@@ -122,14 +122,90 @@ TEST(ForexRates, TableLookUp) {
     EXPECT_EQ(LookupForexRate(7, 0, 0), "");
 }
 
-TEST(LoanSheet, ResultsInTheirForms) {
-    expectResult(LoanSheet(LoanSolve::Payment, "100000", "6", "12", 0, QStringLiteral("计算值")), "8606.64");
-    expectResult(LoanSheet(LoanSolve::LoanTotal, QStringLiteral("计算值"), "6", "12", 0, "8606.64"), "99999.97");
-    expectResult(LoanSheet(LoanSolve::Rate, "100000", QStringLiteral("计算值"), "12", 0, "8606.64"), "5.9999");
-    expectResult(LoanSheet(LoanSolve::Payment, "12000", "0", "12", 0, ""), "1000.00");
-    expectResult(LoanSheet(LoanSolve::Payment, "10000", "8", "12", 1, ""), "2626.24");
-    const LoanOutcome out = LoanSheet(LoanSolve::Payment, "10000", "8", "12", 1, "");
-    EXPECT_EQ(out.schedule.size(), 4u);
+TEST(LoanSheet, ResultsAreRoundedOnceToTheFen) {
+    const QString computed = QStringLiteral("计算值");
+    const struct {
+        LoanSolve solve;
+        QString loan, rate, term;
+        int frequency;
+        QString payment;
+        const char* result;
+    } cases[] = {
+        {LoanSolve::Payment, "100000", "6", "12", 0, computed, "8606.64"},
+        {LoanSolve::LoanTotal, computed, "6", "12", 0, "8606.64", "99999.97"},
+        {LoanSolve::Rate, "100000", computed, "12", 0, "8606.64", "5.9999"},
+        {LoanSolve::Payment, "10000", "8", "12", 1, "", "2626.24"},
+        // Exactly 500.00495, 515049.504950..., 860.764994... and 11661.224979...: to four
+        // decimals first they would end in 50 and round up a fen.
+        {LoanSolve::Payment, "1000.0099", "0", "2", 0, "", "500.00"},
+        {LoanSolve::Payment, "52020000", "0", "101", 0, "", "515049.50"},
+        {LoanSolve::Payment, "10001.17", "6", "12", 0, "", "860.76"},
+        {LoanSolve::LoanTotal, "", "6", "12", 0, "1003.64", "11661.22"},
+        {LoanSolve::Payment, "0.01", "0", "2", 0, "", "0.01"},  // an exact half goes up
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        expectResult(LoanSheet(c.solve, c.loan, c.rate, c.term, c.frequency, c.payment), c.result);
+    }
+}
+
+// Every row pays whole fen, interest plus principal; the rows repay the loan as shown (typed
+// amounts rounded once to the fen) and add up to the totals the window shows beneath them. A
+// payment rounded up repays early: the last row settles what remains, no rows of 0.00 follow.
+TEST(LoanSheet, ScheduleAddsUpToTheShownFigures) {
+    const struct {
+        LoanSolve solve;
+        const char* loan;
+        const char* rate;
+        const char* term;
+        int frequency;
+        const char* payment;
+        const char* repaid;  // the loan the rows repay
+        const char* paid;    // total of the payments
+        size_t rows;
+        const char* last;    // the settling payment
+    } cases[] = {
+        {LoanSolve::Payment, "100000.005", "6", "12", 0, "", "100000.01", "103279.74", 12, "8606.70"},
+        {LoanSolve::Payment, "123456.789", "6", "12", 0, "", "123456.79", "127505.80", 12, "10625.41"},
+        {LoanSolve::Payment, "100000.005", "5.5", "24", 1, "", "100000.01", "106286.06", 8, "13285.74"},
+        {LoanSolve::LoanTotal, "", "6", "12", 0, "123456.789", "1434436.04", "1481481.48", 12, "123456.79"},
+        {LoanSolve::Rate, "123456.789", "", "12", 0, "10625.555", "123456.79", "127506.63", 12, "10625.47"},
+        // 0.06 a month repays 33.33 in 556 months, 0.07 repays 50 at 1 % in 1093 of the 1200.
+        {LoanSolve::Payment, "33.33", "0", "600", 0, "", "33.33", "33.33", 556, "0.03"},
+        {LoanSolve::Payment, "50", "1", "1200", 0, "", "50.00", "76.48", 1093, "0.04"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.loan) + " / " + c.payment + " over " + c.term);
+        const LoanOutcome out = LoanSheet(c.solve, c.loan, c.rate, c.term, c.frequency, c.payment);
+        ASSERT_TRUE(out.ok()) << out.problem->text.toStdString();
+        ASSERT_EQ(out.schedule.size(), c.rows);
+        const Money level = out.schedule.front().payment;
+        if (c.solve == LoanSolve::Payment) {
+            EXPECT_EQ(level.twoDecimalsText(), out.result);
+        } else if (c.solve == LoanSolve::LoanTotal) {
+            EXPECT_EQ(out.result, c.repaid);
+        }
+        Money balance = *Money::parse(c.repaid), paid;
+        for (const LoanScheduleRow& r : out.schedule) {
+            SCOPED_TRACE(r.period);
+            EXPECT_EQ(r.payment.units() % 100, 0);
+            EXPECT_EQ(r.interest.units() % 100, 0);
+            EXPECT_EQ(r.payment, r.interest + r.principal);
+            if (r.period < int(c.rows)) {
+                EXPECT_EQ(r.payment, level);
+            }
+            balance = balance - r.principal;
+            EXPECT_EQ(r.balance, balance);
+            paid = paid + r.payment;
+        }
+        EXPECT_EQ(balance, Money());
+        EXPECT_EQ(out.schedule.back().payment.twoDecimalsText(), c.last);
+        const LoanTotals& shown = out.totals;
+        EXPECT_EQ(shown.principal.twoDecimalsText(), c.repaid);
+        EXPECT_EQ(shown.paid.twoDecimalsText(), c.paid);
+        EXPECT_EQ(shown.paid, paid);
+        EXPECT_EQ(shown.interest, shown.paid - shown.principal);
+    }
 }
 
 TEST(LoanSheet, EveryInputProblemNamesItsField) {
@@ -158,10 +234,18 @@ TEST(LoanSheet, EveryInputProblemNamesItsField) {
         {LoanSolve::LoanTotal, "", "6", "12", 0, "1.2.", "请输入正确的每期还款额！", "EdPaySum"},
         {LoanSolve::LoanTotal, "", "6", "12", 0, "0.00", "每期还款额不能为0！", "EdPaySum"},
         {LoanSolve::Rate, "10000", "", "12", 0, "800", "每期还款额不足以还清贷款总额！", "EdPaySum"},
+        {LoanSolve::Payment, "9999999999999999", "6", "12", 0, "", "贷款总额太大，超出了计算范围！", "edLoanSum"},
+        {LoanSolve::Payment, "0.004", "6", "12", 0, "", "贷款总额不能少于0.01元！", "edLoanSum"},
+        {LoanSolve::Payment, "1", "0", "1200", 0, "",
+         "计算出的每期还款额不足0.01元，请增加贷款总额或缩短贷款期限！", "edLoanSum"},
     };
     for (const Case& c : cases) {
         expectPrompt(LoanSheet(c.solve, c.loan, c.rate, c.term, c.frequency, c.payment), c.text, c.field);
     }
     // The field being computed is never read, whatever it holds.
     EXPECT_TRUE(LoanSheet(LoanSolve::Rate, "10000", "garbage", "12", 0, "900").ok());
+    // A payment in range whose total over 1200 months is not: an error box, not a crash.
+    const LoanOutcome huge = LoanSheet(LoanSolve::Payment, "900000000000000", "6", "1200", 0, "");
+    ASSERT_FALSE(huge.ok());
+    EXPECT_TRUE(huge.problem->error);
 }
