@@ -8,7 +8,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential make cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-webengine-dev qt6-tools-dev qt6-translations-l10n
-  libqt6svg6 qt6-image-formats-plugins
+  libqt6svg6 qt6-image-formats-plugins qt6-charts-dev
   libsodium-dev libzip-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   sqlite3

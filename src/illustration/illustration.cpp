@@ -98,17 +98,20 @@ LineIllustration IllustrateLine(const TInsuRec& line, int insuredAge, const QStr
     // Net premium reserve: V(t-1) + P(t) = v (expected claims of year t + p (survival(t) + V(t))),
     // V(n) = 0, with the level net premium P that makes V(0) = 0. Both parts are linear, so the
     // benefits' value B and the premiums' value A are carried separately: V(t) = B(t) - P A(t).
+    // A critical illness benefit is paid in place of the death benefit and ends the cover, as
+    // the sample rates price it; the other events are paid beside it.
     const double v = 1.0 / (1.0 + basis.interest);
     QVector<double> B(n + 1, 0.0), A(n + 1, 0.0);
     for (int t = n; t >= 1; --t) {
         const int x = age0 + t - 1;
         const double q = std::min(1.0, basis.mortality(x, female));
         const Claims& c = claims[t];
-        double expected = q * c.death + basis.accidentDeath * c.accident;
-        if (c.illness > 0) expected += std::min(1.0, basis.illness(x, female)) * c.illness;
+        const double ill = c.illness > 0 ? std::min(1.0 - q, basis.illness(x, female)) : 0.0;
+        double expected = q * c.death + ill * std::max(c.illness, 0.0) + basis.accidentDeath * c.accident;
         if (c.disability > 0) expected += std::min(1.0, basis.disability(x, female)) * c.disability;
-        B[t - 1] = v * (expected + (1.0 - q) * (c.survival + B[t]));
-        A[t - 1] = (premium[t] > 0 ? 1.0 : 0.0) + v * (1.0 - q) * A[t];
+        const double p = 1.0 - q - ill;
+        B[t - 1] = v * (expected + p * (c.survival + B[t]));
+        A[t - 1] = (premium[t] > 0 ? 1.0 : 0.0) + v * p * A[t];
     }
     const double netPremium = A[0] > 0 ? B[0] / A[0] : 0.0;
     for (int t = 1; t <= n; ++t) {
