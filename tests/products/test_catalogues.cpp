@@ -2,6 +2,7 @@
 // and an OK with default inputs at an accepted age.
 #include "data/en_query.h"
 #include "data/insurers.h"
+#include "illustration/illustration.h"
 #include "products/rate_keys.h"
 #include "products/rate_lookup.h"
 #include "products_test_support.h"
@@ -10,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <cmath>
 
 using namespace Products;
 
@@ -132,6 +134,35 @@ TEST_P(Catalogues, OkWithDefaultInputsAtAnAcceptedAgeKeepsTheInputsItUsed) {
         const Outcome repriced = again.ok();
         ASSERT_FALSE(repriced.lines.isEmpty()) << where(d).toStdString();
         EXPECT_EQ(repriced.lines[0], line) << where(d).toStdString();
+    }
+}
+
+// Every line a dialog adds, the lines it brings along included, says what it costs and pays by
+// year; the figures stay finite and the cover runs for at least a year.
+TEST_P(Catalogues, EveryLineStatesItsFlows) {
+    const int company = GetParam();
+    for (const ProductDecl& d : Catalogue(company)) {
+        if (d.kind == DialogKind::Placeholder) continue;
+        EXPECT_TRUE(static_cast<bool>(d.flows)) << where(d).toStdString() << " states no flows";
+        const auto accepted = acceptedAge(d, company);
+        if (!accepted) continue;
+        ProductSession s(d, accepted->first, accepted->second, company);
+        fillDefaults(s);
+        const Outcome out = s.ok();
+        for (const TInsuRec& line : out.lines) {
+            const std::string name = (where(d) + " / " + line.InsuName).toStdString();
+            ASSERT_FALSE(line.Flows.isEmpty()) << name;
+            const Illustration::LineFlows f = Illustration::FlowsOf(line);
+            EXPECT_FALSE(f.estimated) << name;
+            const Illustration::LineIllustration ill =
+                Illustration::IllustrateLine(line, accepted->first, accepted->second, Illustration::SampleBasis());
+            EXPECT_GE(ill.coverYears, 1) << name;
+            for (const Illustration::YearRow& r : ill.rows) {
+                ASSERT_TRUE(std::isfinite(r.cashValue) && std::isfinite(r.deathBenefit) && std::isfinite(r.survival))
+                    << name << " year " << r.year;
+                EXPECT_GE(r.cashValue, 0.0) << name;
+            }
+        }
     }
 }
 
