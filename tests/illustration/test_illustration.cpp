@@ -1,0 +1,242 @@
+// The benefit illustration: lines stated in the flow vocabulary, turned into figures by year.
+#include "illustration/illustration.h"
+
+#include <QJsonDocument>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace Illustration;
+
+namespace {
+
+TInsuRec lineWith(const QString& name, const LineFlows& flows, const QString& payMethod = QStringLiteral("年交")) {
+    TInsuRec line;
+    line.InsuName = name;
+    line.PayMethod = payMethod;
+    line.Fee = flows.premiums.perPayment;
+    line.Flows = ToJsonText(flows);
+    return line;
+}
+
+LineFlows flows(double fee, int perYear, Premiums::Span span, int payValue, Cover cover, QVector<Benefit> benefits) {
+    LineFlows f;
+    f.premiums = {fee, perYear, span, payValue};
+    f.cover = cover;
+    f.benefits = std::move(benefits);
+    return f;
+}
+
+SampleBasis noCharges() {
+    SampleBasis b;
+    b.surrenderCharges.clear();
+    return b;
+}
+
+}  // namespace
+
+TEST(FlowTerms, PrintedTermsAreRead) {
+    const struct {
+        const char* term;
+        Cover::Kind kind;
+        int value;
+    } covers[] = {
+        {"终身", Cover::Kind::WholeLife, kLastAge}, {"20年", Cover::Kind::Years, 20}, {"10年期", Cover::Kind::Years, 10},
+        {"保至60岁", Cover::Kind::ToAge, 60},       {"至17岁", Cover::Kind::ToAge, 17}, {"一年", Cover::Kind::Years, 1},
+        {"到55岁", Cover::Kind::ToAge, 55},
+    };
+    for (const auto& c : covers) {
+        const auto cover = CoverFromTerm(QString::fromUtf8(c.term));
+        ASSERT_TRUE(cover) << c.term;
+        EXPECT_EQ(cover->kind, c.kind) << c.term;
+        EXPECT_EQ(cover->value, c.value) << c.term;
+    }
+    for (const char* unreadable : {"", "同主险", "同主险交费期间"}) EXPECT_FALSE(CoverFromTerm(QString::fromUtf8(unreadable))) << unreadable;
+
+    const struct {
+        const char* payMethod;
+        const char* payTerm;
+        const char* insuTerm;
+        Premiums::Span span;
+        int value, perYear;
+    } premiums[] = {
+        {"年交", "20年", "终身", Premiums::Span::Years, 20, 1},      {"月交", "10年", "终身", Premiums::Span::Years, 10, 12},
+        {"趸交", "", "终身", Premiums::Span::Single, 1, 1},           {"一次交", "10年", "20年", Premiums::Span::Single, 1, 1},
+        {"年交", "到60岁", "终身", Premiums::Span::ToAge, 60, 1},     {"年交", "终身交费", "终身", Premiums::Span::WholeLife, 1, 1},
+        {"年交", "同主保险", "5年期", Premiums::Span::Years, 5, 1},  // paid while it covers
+    };
+    for (const auto& p : premiums) {
+        TInsuRec line;
+        line.PayMethod = QString::fromUtf8(p.payMethod);
+        line.PayTerm = QString::fromUtf8(p.payTerm);
+        line.InsuTerm = QString::fromUtf8(p.insuTerm);
+        const auto read = PremiumsFromLine(line);
+        ASSERT_TRUE(read) << p.payTerm;
+        const bool counted = p.span != Premiums::Span::WholeLife && p.span != Premiums::Span::Single;
+        EXPECT_EQ(read->span, p.span) << p.payMethod << p.payTerm;
+        if (counted) {
+            EXPECT_EQ(read->value, p.value) << p.payTerm;
+        }
+        EXPECT_EQ(read->paymentsPerYear, p.perYear) << p.payMethod;
+    }
+}
+
+TEST(FlowTerms, StatementSurvivesJsonAndOldLinesAreEstimated) {
+    LineFlows f = flows(1234.5, 12, Premiums::Span::ToAge, 60, {Cover::Kind::ToAge, 70},
+                        {Level(Risk::Death, 100000).firstYear(0.1).until(60), Annuity(Risk::Pension, 1200, 60, 10),
+                         AtAges(Risk::Education, 5000, {18, 19}), EveryYears(Risk::Pension, 300, 3, 3),
+                         Growing(Risk::CriticalIllness, 50000, 0.05, true), Waiver(Risk::Disability)});
+    f.insuredAge = 3;
+    LineFlows back;
+    ASSERT_TRUE(FromJson(ToJson(f), back, nullptr));
+    EXPECT_EQ(ToJsonText(back), ToJsonText(f));
+
+    TInsuRec old;  // saved before lines kept their flows
+    old.Amount = "50000";
+    old.Fee = 800;
+    old.PayMethod = "年交";
+    old.PayTerm = "20年";
+    old.InsuTerm = "终身";
+    const LineFlows read = FlowsOf(old);
+    EXPECT_TRUE(read.estimated);
+    ASSERT_EQ(read.benefits.size(), 1);
+    EXPECT_EQ(read.benefits[0].amount, 50000);
+    EXPECT_EQ(read.premiums.value, 20);
+    EXPECT_EQ(read.cover.kind, Cover::Kind::WholeLife);
+}
+
+// Worked figures for lines of different shapes, issued at 35 to a man.
+TEST(LineIllustration, PremiumsAndPaymentsFallInTheirYears) {
+    const SampleBasis basis;
+    // A monthly fee of 100 for 10 years: 1200 a year, cover 20 years, death 50000; the first
+    // year pays a tenth of the sum and the premiums instead.
+    const LineIllustration term = IllustrateLine(
+        lineWith("定期", flows(100, 12, Premiums::Span::Years, 10, {Cover::Kind::Years, 20},
+                               {Level(Risk::Death, 50000).firstYear(0.1)}), "月交"),
+        35, "男", basis);
+    ASSERT_EQ(term.coverYears, 20);
+    EXPECT_EQ(term.payingYears, 10);
+    EXPECT_DOUBLE_EQ(term.rows[0].premium, 1200);
+    EXPECT_DOUBLE_EQ(term.rows[9].cumulativePremium, 12000);
+    EXPECT_DOUBLE_EQ(term.rows[10].premium, 0);
+    EXPECT_DOUBLE_EQ(term.rows[0].deathBenefit, 5000 + 1200);
+    EXPECT_DOUBLE_EQ(term.rows[1].deathBenefit, 50000);
+    EXPECT_EQ(term.rows[0].age, 36);
+    EXPECT_EQ(term.rows.last().age, 55);
+
+    // A child of 5: education 2000 a year at 18 to 21, maturity 10000 at 25, premiums to 17.
+    const LineIllustration child = IllustrateLine(
+        lineWith("少儿", flows(900, 1, Premiums::Span::ToAge, 17, {Cover::Kind::ToAge, 25},
+                               {Annuity(Risk::Education, 2000, 18, 4), AtMaturity(10000), Level(Risk::Death, 10000)})),
+        5, "女", basis);
+    ASSERT_EQ(child.coverYears, 20);
+    EXPECT_EQ(child.payingYears, 12);
+    double education = 0;
+    for (const YearRow& r : child.rows) {
+        const double expected = (r.age >= 18 && r.age <= 21 ? 2000 : 0) + (r.age == 25 ? 10000 : 0);
+        EXPECT_DOUBLE_EQ(r.survival, expected) << "age " << r.age;
+        education += r.age <= 21 ? r.survival : 0;
+    }
+    EXPECT_DOUBLE_EQ(education, 8000);
+    EXPECT_DOUBLE_EQ(child.rows.last().cumulativeSurvival, 18000);
+    EXPECT_DOUBLE_EQ(child.rows.last().cashValue, 0);  // all paid out at maturity
+
+    // Twice the sum before 60, the sum after; every third year a tenth of the sum.
+    const LineIllustration whole = IllustrateLine(
+        lineWith("终身", flows(3000, 1, Premiums::Span::Years, 20, {Cover::Kind::WholeLife, kLastAge},
+                               {Level(Risk::Death, 200000).until(60), Level(Risk::Death, 100000).after(60),
+                                EveryYears(Risk::Pension, 10000, 3, 3)})),
+        35, "男", basis);
+    EXPECT_EQ(whole.coverYears, kLastAge - 35);
+    EXPECT_DOUBLE_EQ(whole.rows[24].deathBenefit, 200000);  // age 60
+    EXPECT_DOUBLE_EQ(whole.rows[25].deathBenefit, 100000);  // age 61
+    EXPECT_DOUBLE_EQ(whole.rows[2].survival, 10000);
+    EXPECT_DOUBLE_EQ(whole.rows[3].survival, 0);
+    EXPECT_DOUBLE_EQ(whole.rows[5].survival, 10000);
+}
+
+// A pure endowment bought with one premium is worth, each year, the sum discounted for interest
+// and survival: the reserve the cash value comes from, checked against the formula.
+TEST(LineIllustration, CashValueIsTheNetPremiumReserve) {
+    const SampleBasis basis = noCharges();
+    const int age = 40, n = 10;
+    const double sum = 100000;
+    const LineIllustration l = IllustrateLine(
+        lineWith("满期", flows(60000, 1, Premiums::Span::Single, 1, {Cover::Kind::Years, n}, {AtMaturity(sum)})), age,
+        "男", basis);
+    for (int t = 1; t < n; ++t) {
+        double survive = 1;
+        for (int k = t; k < n; ++k) survive *= 1 - basis.mortality(age + k, false);
+        const double expected = sum * std::pow(1 + basis.interest, t - n) * survive;
+        EXPECT_NEAR(l.rows[t - 1].cashValue, expected, 1e-6 * sum) << "year " << t;
+    }
+    EXPECT_DOUBLE_EQ(l.rows[n - 1].cashValue, 0);
+
+    // With the default charges the early years keep back most of it, the later ones nothing.
+    const LineIllustration charged = IllustrateLine(
+        lineWith("满期", flows(60000, 1, Premiums::Span::Single, 1, {Cover::Kind::Years, 20}, {AtMaturity(sum)})), age,
+        "男", SampleBasis());
+    const LineIllustration free = IllustrateLine(
+        lineWith("满期", flows(60000, 1, Premiums::Span::Single, 1, {Cover::Kind::Years, 20}, {AtMaturity(sum)})), age,
+        "男", basis);
+    EXPECT_NEAR(charged.rows[0].cashValue, 0.2 * free.rows[0].cashValue, 1e-6);
+    EXPECT_DOUBLE_EQ(charged.rows[11].cashValue, free.rows[11].cashValue);
+
+    // Yearly medical cover builds no reserve.
+    const LineIllustration medical = IllustrateLine(
+        lineWith("医疗", flows(300, 1, Premiums::Span::Years, 1, {Cover::Kind::Years, 1}, {AnnualLimit(Risk::Medical, 30000)})),
+        age, "男", basis);
+    EXPECT_DOUBLE_EQ(medical.rows[0].cashValue, 0);
+}
+
+// The plan's figures are the lines' figures added up, to the end of the longest line.
+TEST(PlanIllustration, SumsTheLinesAndSummarisesByRisk) {
+    const Basket basket = {
+        lineWith("终身寿", flows(5000, 1, Premiums::Span::Years, 20, {Cover::Kind::WholeLife, kLastAge},
+                                 {Level(Risk::Death, 500000), Level(Risk::CriticalIllness, 200000)})),
+        lineWith("养老", flows(800, 12, Premiums::Span::ToAge, 60, {Cover::Kind::ToAge, 79},
+                               {Annuity(Risk::Pension, 12000, 60, 20), ReturnOfPremiums(Risk::Death).until(59)}), "月交"),
+        lineWith("医疗", flows(400, 1, Premiums::Span::Years, 1, {Cover::Kind::Years, 1},
+                               {AnnualLimit(Risk::Medical, 30000), DailyAllowance(100)})),
+        lineWith("意外", flows(200, 1, Premiums::Span::Years, 1, {Cover::Kind::Years, 1},
+                               {Level(Risk::AccidentDeath, 300000), Waiver(Risk::Disability)})),
+    };
+    const SampleBasis basis;
+    const PlanIllustration plan = IllustratePlan(basket, 30, "女", basis);
+    ASSERT_EQ(plan.rows.size(), kLastAge - 30);
+    EXPECT_EQ(plan.rows.last().age, kLastAge);
+    for (const YearRow& row : plan.rows) {
+        YearRow sum;
+        for (const TInsuRec& line : basket) {
+            const LineIllustration l = IllustrateLine(line, 30, "女", basis);
+            if (row.year > l.rows.size()) continue;
+            const YearRow& r = l.rows[row.year - 1];
+            sum.premium += r.premium;
+            sum.deathBenefit += r.deathBenefit;
+            sum.survival += r.survival;
+            sum.cashValue += r.cashValue;
+        }
+        EXPECT_NEAR(row.premium, sum.premium, 1e-9) << row.year;
+        EXPECT_NEAR(row.deathBenefit, sum.deathBenefit, 1e-9) << row.year;
+        EXPECT_NEAR(row.survival, sum.survival, 1e-9) << row.year;
+        EXPECT_NEAR(row.cashValue, sum.cashValue, 1e-9) << row.year;
+    }
+    EXPECT_DOUBLE_EQ(plan.rows[0].premium, 5000 + 9600 + 400 + 200);
+    EXPECT_DOUBLE_EQ(plan.rows[29].cumulativeSurvival, 12000);  // age 60
+    EXPECT_DOUBLE_EQ(plan.rows.last().cumulativeSurvival, 240000);
+
+    QStringList summary;
+    for (const ProtectionItem& p : plan.summary) summary << p.text;
+    EXPECT_EQ(summary, (QStringList{"身故 500000元", "意外身故 300000元", "重疾 200000元", "残疾 豁免保费",
+                                    "医疗 每年 30000元", "住院津贴 每天 100元", "养老/年金 每年 12000元（60岁起）"}));
+}
+
+TEST(PlanIllustration, PrintedRowsAreEveryYearToTwentyThenEveryFifthAndTheLast) {
+    QVector<YearRow> rows;
+    for (int t = 1; t <= 33; ++t) rows << YearRow{t, 40 + t};
+    QVector<int> years;
+    for (const YearRow& r : RowsForPrint(rows)) years << r.year;
+    QVector<int> expected;
+    for (int t = 1; t <= 20; ++t) expected << t;
+    expected << 25 << 30 << 33;
+    EXPECT_EQ(years, expected);
+}
