@@ -3,6 +3,7 @@
 #include "document/word_xml.h"
 #include "document/zip_archive.h"
 #include "plan/money_text.h"
+#include "plan/plan_draft.h"
 #include "plan/plan_logic.h"
 
 #include <QDir>
@@ -17,6 +18,10 @@ namespace {
 const QString kMainPart = QStringLiteral("word/document.xml");
 const QString kStylesPart = QStringLiteral("word/styles.xml");
 const QString kCorePart = QStringLiteral("docProps/core.xml");
+const QString kDocumentRels = QStringLiteral("word/_rels/document.xml.rels");
+const QString kContentTypes = QStringLiteral("[Content_Types].xml");
+const QString kChartPart = QStringLiteral("word/media/tovanel_chart.png");
+const QString kChartRelationship = QStringLiteral("rIdTovanelChart");
 // A template may style the product table by defining this table style.
 const QString kTableStyle = QStringLiteral("PlanTable");
 const QString kBlue = QStringLiteral("0000FF");
@@ -48,6 +53,11 @@ const QStringList& PlanBookmarkNames() {
     static const QStringList names = {"book1",  "book2",  "book3",  "book4",  "book5",  "book6",
                                       "book7",  "book8",  "book9",  "book11", "book12", "book13",
                                       "book14", "book15", "book16", "book17", "book18", "book19"};
+    return names;
+}
+
+const QStringList& PlanIllustrationBookmarkNames() {
+    static const QStringList names = {"book20", "book21", "book22", "book23", "book24", "book25"};
     return names;
 }
 
@@ -108,6 +118,67 @@ WordTable productTable(const PlanDocumentInput& in, const QString& styleId) {
 }
 
 QString fileLabel(const QString& name) { return QFileInfo(name).fileName(); }
+
+WordTable plainTable(const QVector<int>& widthsPt, const QStringList& headings, const QString& styleId) {
+    WordTable t;
+    for (int w : widthsPt) t.columnWidths << w * 20;
+    t.styleId = styleId;
+    QVector<WordTableCell> heading;
+    for (const QString& h : headings) heading << WordTableCell{h, true, kBlue};
+    t.rows << heading;
+    return t;
+}
+
+QString termText(const QString& text) { return text.trimmed().isEmpty() ? QStringLiteral("—") : text.trimmed(); }
+
+// Each line's cover: insured period, paying period, pay mode, premium.
+WordTable coverTable(const PlanDocumentInput& in, const QString& styleId) {
+    WordTable t = plainTable({150, 80, 80, 60, 80}, {"险种名称", "保险期间", "交费期间", "交费方式", "保费/元"}, styleId);
+    for (const TInsuRec& rec : in.basket)
+        t.rows << QVector<WordTableCell>{{rec.InsuName, false, {}},
+                                         {termText(rec.InsuTerm), true, {}},
+                                         {termText(rec.PayTerm), true, {}},
+                                         {termText(rec.PayMethod), true, {}},
+                                         {GeneralFloatText(rec.Fee), true, {}}};
+    return t;
+}
+
+// The plan's figures by year, in whole yuan: every year to 20, then every fifth, and the last.
+WordTable illustrationTable(const Illustration::PlanIllustration& ill, const QString& styleId) {
+    WordTable t = plainTable({40, 35, 55, 60, 65, 55, 65, 75},
+                             {"保单年度", "年龄", "当年保费", "累计保费", "身故保险金", "当年生存给付", "累计生存给付",
+                              "现金价值(示例)"},
+                             styleId);
+    for (const Illustration::YearRow& r : Illustration::RowsForPrint(ill.rows)) {
+        auto cell = [](double v) { return WordTableCell{FixedText(v, 0), true, {}}; };
+        t.rows << QVector<WordTableCell>{{QString::number(r.year), true, {}}, {QString::number(r.age), true, {}},
+                                         cell(r.premium),          cell(r.cumulativePremium),
+                                         cell(r.deathBenefit),     cell(r.survival),
+                                         cell(r.cumulativeSurvival), cell(r.cashValue)};
+    }
+    return t;
+}
+
+// Adds the chart as an image part with its relationship and content type.
+bool addChartPart(ZipArchive& zip, const QByteArray& png) {
+    QByteArray rels, types;
+    if (!zip.read(kDocumentRels, &rels) || !zip.read(kContentTypes, &types)) return false;
+    if (!rels.contains(kChartRelationship.toUtf8())) {
+        const int end = rels.lastIndexOf("</Relationships>");
+        if (end < 0) return false;
+        rels.insert(end, QStringLiteral("<Relationship Id=\"%1\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
+                                        "2006/relationships/image\" Target=\"media/tovanel_chart.png\"/>")
+                             .arg(kChartRelationship)
+                             .toUtf8());
+    }
+    if (!types.contains("Extension=\"png\"")) {
+        const int start = types.indexOf("<Types");
+        const int close = start < 0 ? -1 : types.indexOf('>', start);
+        if (close < 0) return false;
+        types.insert(close + 1, "<Default Extension=\"png\" ContentType=\"image/png\"/>");
+    }
+    return zip.write(kChartPart, png) && zip.write(kDocumentRels, rels) && zip.write(kContentTypes, types);
+}
 
 // The properties a word processor shows for the file: this plan's title and its agent, not
 // the template's.
@@ -223,6 +294,39 @@ PlanBuildResult MakeWordPlan(const QByteArray& templateBytes, const QString& tem
     filled = filled && doc.setBookmarkText(QStringLiteral("book1"), input.header.PlanTitle);
     if (!AgentNameBesideAlias(input.header.AgentCall, input.userName).bracketed)
         for (const char* name : {"book4", "book15"}) doc.dropBracketsAround(QString::fromLatin1(name));
+
+    // The illustration pages, where the template has them.
+    if (filled && doc.hasBookmark(QStringLiteral("book23"))) {
+        int age = 0;
+        const bool aged = PlanDraft::ageValue(input.header.InsurantAge, &age) && age <= Illustration::kLastAge;
+        const Illustration::PlanIllustration ill =
+            aged ? Illustration::IllustratePlan(input.basket, age, input.header.InsurantSex, input.basis)
+                 : Illustration::PlanIllustration();
+        QStringList summary;
+        for (const Illustration::ProtectionItem& p : ill.summary) summary << p.text;
+        QString note = Illustration::SampleBasisNote();
+        if (!aged) note = QStringLiteral("未填写被保险人年龄，无法演示利益。");
+        else if (ill.anyEstimated) note += QStringLiteral("部分险种的利益按计划书所列保额估算。");
+        const QPair<QString, QString> texts[] = {{"book20", Illustration::InsuredLine(input.header.InsurantName, input.header.InsurantSex,
+                                                                                       input.header.InsurantAge)},
+                                                 {"book22", summary.join('\n')},
+                                                 {"book25", note}};
+        for (const auto& [name, text] : texts)
+            if (doc.hasBookmark(name)) filled = filled && doc.setBookmarkText(name, text);
+        if (doc.hasBookmark(QStringLiteral("book21")))
+            filled = filled && doc.insertTable(QStringLiteral("book21"), coverTable(input, styleId));
+        filled = filled && doc.insertTable(QStringLiteral("book23"), illustrationTable(ill, styleId));
+        if (filled && doc.hasBookmark(QStringLiteral("book24")) && !input.chartPng.isEmpty() && aged) {
+            if (!addChartPart(zip, input.chartPng)) {
+                result.error = broken;
+                return result;
+            }
+            filled = doc.insertPicture(QStringLiteral("book24"), kChartRelationship, kChartWidthEmu, kChartHeightEmu,
+                                       QStringLiteral("利益演示图"));
+        } else if (filled && doc.hasBookmark(QStringLiteral("book24"))) {
+            filled = doc.setBookmarkText(QStringLiteral("book24"), QString());
+        }
+    }
     if (!filled) {
         result.error = QStringLiteral("计划书模板“%1”的书签无法填写（%2），未生成计划书。").arg(label, doc.errorString());
         return result;

@@ -1,6 +1,7 @@
 #pragma once
 // The proposal document: a style template (Report/<style code>.docx) with its bookmarks
 // filled from the plan header and the product table built from the basket. No widgets.
+#include "illustration/illustration.h"
 #include "plan/insu_rec.h"
 #include "plan/plan_header.h"
 
@@ -13,11 +14,29 @@
 #include <QVector>
 
 struct PlanDocumentInput {
+    PlanDocumentInput() = default;
+    PlanDocumentInput(TjihuashuRec h, Basket b, QString user, QDate d)
+        : header(std::move(h)), basket(std::move(b)), userName(std::move(user)), date(d) {}
+
     TjihuashuRec header;
     Basket basket;
     QString userName;  // the logged-in user (book4, book15)
     QDate date;        // book18
+    // For the illustration pages of a template that has them: the insurer's sample basis and the
+    // chart as a PNG, drawn by the caller (empty: the chart's place stays empty).
+    Illustration::SampleBasis basis;
+    QByteArray chartPng;
 };
+
+// Bookmarks a template may hold for the illustration pages; a template without them builds as
+// before. book20 the insured, book21 the cover of each line, book22 the protection by risk,
+// book23 the illustration table, book24 the chart, book25 the note on the sample basis.
+const QStringList& PlanIllustrationBookmarkNames();
+
+// The chart's size in the document, in EMU (a 16 cm × 8 cm picture).
+constexpr qint64 kChartWidthEmu = 5760000;
+constexpr qint64 kChartHeightEmu = 2880000;
+
 
 // One line per "<li>…</li>" item of a benefit text, joined by '\r'; nothing after the last.
 QString BenefitLinesToText(const QString& benefit);

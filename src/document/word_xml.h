@@ -47,6 +47,11 @@ public:
     // first cell.
     bool insertTable(const QString& name, const WordTable& table);
 
+    // Replaces what the bookmark holds by a picture in line with the text: relationshipId names
+    // the image part (word/_rels/document.xml.rels), the size is in EMU (914400 an inch).
+    bool insertPicture(const QString& name, const QString& relationshipId, qint64 widthEmu, qint64 heightEmu,
+                       const QString& description);
+
     // Removes an opening bracket ("（" or "(") that the text just before the bookmark ends with
     // and a closing one that the text just after it starts with, in the same paragraph.
     // False when the bookmark is missing; brackets that are not there are left alone.

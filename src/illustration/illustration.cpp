@@ -218,6 +218,13 @@ QVector<YearRow> RowsForPrint(const QVector<YearRow>& rows) {
     return out;
 }
 
+QString InsuredLine(const QString& name, const QString& sex, const QString& age) {
+    QString line = QStringLiteral("被保险人：") + (name.trimmed().isEmpty() ? QStringLiteral("—") : name.trimmed());
+    if (!sex.trimmed().isEmpty()) line += QStringLiteral("　性别：") + sex.trimmed();
+    if (!age.trimmed().isEmpty()) line += QStringLiteral("　投保年龄：") + age.trimmed() + QStringLiteral("岁");
+    return line;
+}
+
 QString SampleBasisNote() {
     return QStringLiteral("现金价值按示例精算基础（示例数据，非保险公司数据）计算，仅供演示；"
                           "具体以保险合同的现金价值表为准。");

@@ -56,6 +56,9 @@ QVector<ProtectionItem> ProtectionSummary(const Basket& basket, int insuredAge);
 // The illustration rows a proposal prints: every year up to 20, then every fifth, and the last.
 QVector<YearRow> RowsForPrint(const QVector<YearRow>& rows);
 
+// The insured as the illustration names them: "被保险人：王小明　性别：男　投保年龄：35岁".
+QString InsuredLine(const QString& name, const QString& sex, const QString& age);
+
 // The note every illustration carries.
 QString SampleBasisNote();
 

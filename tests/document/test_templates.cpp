@@ -16,7 +16,7 @@ TEST(Templates, EveryTemplateHoldsEachBookmarkOnce) {
             const QByteArray docx = TemplateDocx::make(style, insurer);
             DocxReader doc(docx);
             ASSERT_TRUE(doc.ok()) << (insurer.prefix + style.name).toStdString();
-            for (const QString& name : PlanBookmarkNames())
+            for (const QString& name : PlanBookmarkNames() + PlanIllustrationBookmarkNames())
                 EXPECT_EQ(doc.bookmarkCount(name), 1) << (insurer.prefix + style.name + " " + name).toStdString();
             EXPECT_EQ(doc.bookmarkCount("book10"), 0);
             EXPECT_TRUE(QString::fromUtf8(doc.part("word/header1.xml")).contains(insurer.name));

@@ -345,7 +345,7 @@ public:
     }
 
     QString sectionHeading(int index, const QString& text) const {
-        static const QStringList numerals = {"一", "二", "三", "四", "五", "六"};
+        static const QStringList numerals = {"一", "二", "三", "四", "五", "六", "七"};
         Para p;
         p.style = QStringLiteral("Heading1");
         p.keepNext = true;
@@ -424,6 +424,32 @@ public:
                    para(note, run(QStringLiteral("注：保额、保费单位为元；利益说明仅供参考，具体以保险合同条款为准。"),
                                   body(17, QStringLiteral("7F7F7F"))));
         }
+        if (key == "illustration") {
+            Para centre;
+            centre.jc = QStringLiteral("center");
+            centre.before = 120;
+            Para sub;
+            sub.keepNext = true;
+            sub.before = 240;
+            sub.after = 80;
+            Para note;
+            note.before = 60;
+            note.after = 120;
+            Font who = body(21, s_.ink);
+            who.bold = true;
+            const Font small = body(17, QStringLiteral("7F7F7F"));
+            Para lines;
+            lines.style = QStringLiteral("PlanBody");
+            return sectionHeading(index, QStringLiteral("保障明细与利益演示")) +
+                   para(Para(), mark(20, QStringLiteral("〔被保险人〕"), who)) +
+                   para(centre, mark(21, QStringLiteral("〔保障明细表〕"), body(21, s_.accent))) +
+                   para(sub, run(QStringLiteral("保障责任一览"), heading(12, s_.primary))) +
+                   para(lines, mark(22, QStringLiteral("〔保障责任〕"), body())) +
+                   para(sub, run(QStringLiteral("利益演示表（单位：元）"), heading(12, s_.primary))) +
+                   para(centre, mark(23, QStringLiteral("〔利益演示表〕"), body(21, s_.accent))) +
+                   para(note, mark(25, QStringLiteral("〔示例说明〕"), small)) +
+                   para(centre, mark(24, QStringLiteral("〔利益演示图〕"), body(21, s_.accent)));
+        }
         return sectionHeading(index, QStringLiteral("结束语")) + bodyText(13, QStringLiteral("〔结束语内容〕"));
     }
 
@@ -476,7 +502,12 @@ public:
         Font g = heading(13, s_.ink);
         body += para(greet, run(QStringLiteral("尊敬的 "), g) + mark(8, QStringLiteral("〔客户称谓〕"), g) +
                                 run(QStringLiteral("："), g));
-        for (int i = 0; i < s_.order.size(); ++i) body += section(s_.order[i], i);
+        // The illustration pages follow the plan table in every style.
+        int number = 0;
+        for (const QString& key : s_.order) {
+            body += section(key, number++);
+            if (key == "plan") body += section(QStringLiteral("illustration"), number++);
+        }
         body += contactBox();
         QString x = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
                                    "<w:document xmlns:w=\"%1\" xmlns:r=\"%2\">")

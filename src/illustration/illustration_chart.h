@@ -1,0 +1,21 @@
+#pragma once
+// The illustration's chart: cumulative premiums against the death benefit and against what the
+// policies have given back (cumulative survival payments plus the cash value), by age.
+#include "illustration/illustration.h"
+
+#include <QByteArray>
+#include <QSize>
+
+QT_BEGIN_NAMESPACE
+class QChart;
+QT_END_NAMESPACE
+
+namespace Illustration {
+
+// A new chart (the caller owns it) for a window or a picture.
+QChart* MakeChart(const PlanIllustration& plan);
+
+// The chart drawn as a PNG of the given size in pixels, for the proposal. Needs a QApplication.
+QByteArray ChartPng(const PlanIllustration& plan, const QSize& pixels);
+
+}  // namespace Illustration
