@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,6 +26,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace TextLibrary;
@@ -296,6 +300,141 @@ TEST_F(Library, PreviewWindowWritesANewDocumentAndOpensIt) {
     EXPECT_TRUE(messages.lastText().contains("tk风格四.docx"));
     EXPECT_EQ(QDir(out.filePath("计划书")).entryList(QDir::Files).size(), 3);
     TPrintFm::outputFolderOverride().clear();
+}
+
+// "导出PDF": the document as "确定" writes it, laid out as PDF beside it.
+class PreviewPdf : public Library {
+protected:
+    void SetUp() override {
+        Library::SetUp();
+        QDir().mkpath(data.appPath() + "Report");
+        QFile f(data.appPath() + "Report/tk风格三.docx");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(TemplateDocx::make(PlanStyles::builtIn()[2], PlanStyles::insurers()[0]));
+        TPrintFm::outputFolderOverride() = out.filePath("计划书");
+        TPrintFm::opener() = [this](const QString& path) {
+            opened << path;
+            return true;
+        };
+        header.HoldName = "张三";
+        header.StyleCode = "tk风格三";
+        header.TotalFeeText = "100";
+        header.MonthFeeText = "8.33";
+        line.InsuName = "定期寿险";
+        line.Amount = "100000";
+        line.Fee = 100;
+        line.Benefit = "<li>身故保障100000元</li>";
+    }
+    void TearDown() override {
+        TPrintFm::outputFolderOverride().clear();
+        TPrintFm::opener() = savedOpener;
+        TPrintFm::pdfExporter() = savedExporter;
+    }
+    QStringList files(const QString& suffix) const {
+        return QDir(out.filePath("计划书")).entryList({"*" + suffix}, QDir::Files, QDir::Name);
+    }
+    const std::function<bool(const QString&)> savedOpener = TPrintFm::opener();
+    const std::function<PdfExportResult(const QString&)> savedExporter = TPrintFm::pdfExporter();
+    QTemporaryDir out;
+    QStringList opened;
+    TjihuashuRec header;
+    TInsuRec line;
+};
+
+TEST_F(PreviewPdf, ExportShowsItIsBusyThenSaysWhereThePdfWent) {
+    TPrintFm form(header, {line});
+    form.show();
+    struct {
+        QString busyText, holder;
+        bool waitCursor = false, buttonsOff = false, stayedOpen = false;
+    } seen;
+    PdfExportResult answer;
+    TPrintFm::pdfExporter() = [&](const QString& docx) {
+        seen.busyText = form.lbBusy->isVisible() ? form.lbBusy->text() : QString();
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        seen.waitCursor = cursor && cursor->shape() == Qt::WaitCursor;
+        seen.buttonsOff = !form.btnOk->isEnabled() && !form.btnPdf->isEnabled() && !form.btnCancel->isEnabled();
+        form.closeButton()->click();  // closing waits for the export
+        seen.stayedOpen = form.isVisible();
+        grab(form, "PrintFmBusy");
+        QFile written(docx);
+        if (written.open(QIODevice::ReadOnly)) seen.holder = DocxReader(written.readAll()).bookmarkText("book2");
+        PdfExportResult r = answer;
+        if (r.ok()) {
+            r.path = PdfPathBeside(docx);
+            QFile pdf(r.path);
+            if (pdf.open(QIODevice::WriteOnly)) pdf.write("%PDF-1.4");
+        }
+        return r;
+    };
+    const QString pdf = form.btnPdfClick();
+    EXPECT_EQ(seen.busyText, "正在导出PDF，请稍候……");
+    EXPECT_TRUE(seen.waitCursor);
+    EXPECT_TRUE(seen.buttonsOff);
+    EXPECT_TRUE(seen.stayedOpen);
+    EXPECT_EQ(seen.holder, "张三");
+    ASSERT_EQ(files(".docx").size(), 1);
+    const QString first = files(".docx").first();
+    EXPECT_EQ(pdf, PdfPathBeside(out.filePath("计划书/" + first)));
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.lastText().toStdString();
+    EXPECT_TRUE(opened.isEmpty());  // the PDF is for sending: its folder opens on request
+    EXPECT_TRUE(form.lbSaved->text().contains(pdf));
+    EXPECT_TRUE(form.btnOpenFolder->isVisible());
+    EXPECT_FALSE(form.lbBusy->isVisible());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(form.btnPdf->isEnabled());
+    grab(form, "PrintFmPdf");
+
+    // A failed conversion keeps the document and says where it is.
+    answer.error = "LibreOffice 转换PDF失败（退出代码 1）。";
+    EXPECT_TRUE(form.btnPdfClick().isEmpty());
+    QStringList docx = files(".docx");
+    docx.removeOne(first);
+    ASSERT_EQ(docx.size(), 1);
+    const QString second = out.filePath("计划书/" + docx.first());
+    EXPECT_EQ(messages.lastText(), answer.error + "\n计划书已保存为：" + second);
+    EXPECT_EQ(form.lbSaved->text(), "计划书已保存为：" + second);
+    EXPECT_EQ(files(".pdf").size(), 1);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    form.btnCancel->click();
+    EXPECT_FALSE(form.isVisible());
+}
+
+namespace {
+QString toolOutput(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+}  // namespace
+
+// The installed LibreOffice, as the agent's desktop has it.
+TEST_F(PreviewPdf, LibreOfficeLaysTheProposalOutBesideTheDocument) {
+    // The window keeps handling events (painting) while LibreOffice works.
+    int ticksDuringExport = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticksDuringExport; });
+    TPrintFm::pdfExporter() = [&](const QString& docx) {
+        tick.start(0);
+        const PdfExportResult r = savedExporter(docx);
+        tick.stop();
+        return r;
+    };
+    TPrintFm form(header, {line});
+    const QString pdf = form.btnPdfClick();
+    ASSERT_FALSE(pdf.isEmpty()) << messages.lastText().toStdString();
+    EXPECT_GT(ticksDuringExport, 0);
+    ASSERT_EQ(files(".docx").size(), 1);
+    EXPECT_EQ(pdf, PdfPathBeside(out.filePath("计划书/" + files(".docx").first())));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+    const QString info = toolOutput("pdfinfo", {pdf});
+    const int pages = info.section("Pages:", 1).section('\n', 0, 0).trimmed().toInt();
+    EXPECT_GE(pages, 2) << info.toStdString();
+    const QString text = toolOutput("pdftotext", {pdf, "-"}).remove(' ');
+    EXPECT_TRUE(text.contains("张三") && text.contains("定期寿险") && text.contains("总计：100元")) << text.toStdString();
 }
 
 // tovanel-cli document: the same builder, driven by a plan file.
