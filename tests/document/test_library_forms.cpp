@@ -446,7 +446,8 @@ TEST_F(Library, CliWritesTheDocumentOrSaysWhyNot) {
         f.write(TemplateDocx::make(PlanStyles::builtIn()[15], PlanStyles::insurers()[3]));
     }
     const QString planPath = data.appPath() + "plan.json";
-    auto run = [&](const QString& styleCode, QString* err) {
+    const QStringList docxOut = {"--out", data.appPath() + "out.docx"};
+    auto run = [&](const QString& styleCode, QString* err, const QStringList& outputs) {
         QFile plan(planPath);
         plan.open(QIODevice::WriteOnly | QIODevice::Truncate);
         plan.write(QStringLiteral("{\"company\": 4, \"header\": {\"HoldName\": \"李女士\", \"StyleCode\": \"%1\", "
@@ -457,14 +458,18 @@ TEST_F(Library, CliWritesTheDocumentOrSaysWhyNot) {
                        .toUtf8());
         plan.close();
         QProcess cli;
-        cli.start(TOVANEL_CLI, {"document", "--plan", planPath, "--out", data.appPath() + "out.docx", "--data",
-                                data.appPath()});
-        cli.waitForFinished(30000);
+        cli.start(TOVANEL_CLI, QStringList{"document", "--plan", planPath, "--data", data.appPath()} + outputs);
+        cli.waitForFinished(180000);
         *err = QString::fromUtf8(cli.readAllStandardError());
         return cli.exitCode();
     };
     QString err;
-    ASSERT_EQ(run("风格十六", &err), 0) << err.toStdString();  // the company's prefix is added
+    // The company's prefix is added; LibreOffice lays the same document out as PDF.
+    const QString pdf = data.appPath() + "out.pdf";
+    ASSERT_EQ(run("风格十六", &err, docxOut + QStringList{"--pdf", pdf}), 0) << err.toStdString();
+    QFile pdfFile(pdf);
+    ASSERT_TRUE(pdfFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdfFile.read(5).startsWith("%PDF"));
     QFile out(data.appPath() + "out.docx");
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     DocxReader doc(out.readAll());
@@ -472,10 +477,14 @@ TEST_F(Library, CliWritesTheDocumentOrSaysWhyNot) {
     EXPECT_EQ(doc.bookmarkText("book18"), "2004年03月09日");
     EXPECT_EQ(DocxReader::cells(doc.tableAt("book12")).size(), 3);
 
-    EXPECT_NE(run("rs风格二", &err), 0);
+    EXPECT_NE(run("rs风格二", &err, docxOut), 0);
     EXPECT_TRUE(err.contains("rs风格二.docx")) << err.toStdString();
     EXPECT_EQ(err.count('\n'), 1);
-    EXPECT_NE(run("tk风格十六", &err), 0);  // another insurer's style
+    EXPECT_NE(run("tk风格十六", &err, docxOut), 0);  // another insurer's style
+    // A PDF alone, into a folder that is not there.
+    const QString nowhere = data.appPath() + "无此文件夹/out.pdf";
+    EXPECT_EQ(run("风格十六", &err, {"--pdf", nowhere}), 1);
+    EXPECT_TRUE(err.contains(nowhere) && err.contains("文件夹不存在")) << err.toStdString();
 }
 
 // A device that takes no bytes (a full disk) is a failed write, not a written document.
@@ -499,10 +508,12 @@ TEST_F(Library, CliReportsAWriteThatFailsAtTheEnd) {
     // Also through a link, as a script might name it.
     const QString link = data.appPath() + "full.docx";
     ASSERT_TRUE(QFile::link("/dev/full", link));
-    for (const QString& out : {QStringLiteral("/dev/full"), link}) {
+    const QStringList runs[] = {{"--out", "/dev/full"}, {"--out", link}, {"--pdf", "/dev/full"}};
+    for (const QStringList& output : runs) {
+        const QString& out = output.last();
         QProcess cli;
-        cli.start(TOVANEL_CLI, {"document", "--plan", planPath, "--out", out, "--data", data.appPath()});
-        ASSERT_TRUE(cli.waitForFinished(30000));
+        cli.start(TOVANEL_CLI, QStringList{"document", "--plan", planPath, "--data", data.appPath()} + output);
+        ASSERT_TRUE(cli.waitForFinished(180000));
         const QString err = QString::fromUtf8(cli.readAllStandardError());
         EXPECT_EQ(cli.exitCode(), 1) << out.toStdString();
         EXPECT_TRUE(err.contains(out)) << err.toStdString();
