@@ -36,12 +36,15 @@ QString cannotWrite(const QString& path, const QString& why) {
 }
 
 // Said before LibreOffice is started, so a wrong target costs no conversion.
-QString targetProblem(const QString& pdfPath) {
+QString targetProblem(const QString& pdfPath, bool replace) {
     const QFileInfo target(pdfPath);
     if (target.isDir()) return cannotWrite(pdfPath, QStringLiteral("这是一个文件夹"));
     const QFileInfo folder(target.absolutePath());
     if (!folder.isDir()) return cannotWrite(pdfPath, QStringLiteral("文件夹不存在"));
-    if (!folder.isWritable()) return cannotWrite(pdfPath, QStringLiteral("没有写入权限"));
+    // A device or pipe is written in place; a file is replaced, or made new, in its folder.
+    const bool inPlace = replace && target.exists() && !target.isFile();
+    if (!(inPlace ? target.isWritable() : folder.isWritable()))
+        return cannotWrite(pdfPath, QStringLiteral("没有写入权限"));
     return QString();
 }
 
@@ -65,8 +68,13 @@ QString lastLine(const QByteArray& output) {
     return QString();
 }
 
-// Runs LibreOffice; returns the user's message when it did not end normally.
-QString runLibreOffice(const QString& program, const QStringList& args, const QString& workDir, int timeoutMs) {
+struct LibreOfficeRun {
+    QString error;     // the user's message when it did not end normally
+    QString lastSaid;  // its last line on stderr
+};
+
+LibreOfficeRun runLibreOffice(const QString& program, const QStringList& args, const QString& workDir, int timeoutMs) {
+    LibreOfficeRun run;
     QProcess p;
     p.setWorkingDirectory(workDir);
 #ifdef Q_OS_UNIX
@@ -74,8 +82,10 @@ QString runLibreOffice(const QString& program, const QStringList& args, const QS
 #endif
     p.start(program, args);
     if (!p.waitForStarted(30000)) {
-        if (!QFileInfo::exists(program) && QStandardPaths::findExecutable(program).isEmpty()) return kMissing;
-        return QStringLiteral("无法启动 LibreOffice（%1）：%2").arg(QDir::toNativeSeparators(program), p.errorString());
+        run.error = !QFileInfo::exists(program) && QStandardPaths::findExecutable(program).isEmpty()
+                        ? kMissing
+                        : QStringLiteral("无法启动 LibreOffice（%1）：%2").arg(QDir::toNativeSeparators(program), p.errorString());
+        return run;
     }
     bool timedOut = false;
     if (QCoreApplication::instance()) {
@@ -94,14 +104,14 @@ QString runLibreOffice(const QString& program, const QStringList& args, const QS
     }
     if (timedOut) {
         stopTree(p);
-        return QStringLiteral("LibreOffice 在 %1 秒内未完成PDF转换，已停止。").arg(timeoutMs / 1000.0);
+        run.error = QStringLiteral("LibreOffice 在 %1 秒内未完成PDF转换，已停止。").arg(timeoutMs / 1000.0);
+        return run;
     }
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        QString detail = lastLine(p.readAllStandardError());
-        if (detail.isEmpty()) detail = QStringLiteral("退出代码 %1").arg(p.exitCode());
-        return QStringLiteral("LibreOffice 转换PDF失败（%1）。").arg(detail);
-    }
-    return QString();
+    run.lastSaid = lastLine(p.readAllStandardError());
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        run.error = QStringLiteral("LibreOffice 转换PDF失败（%1）。")
+                        .arg(run.lastSaid.isEmpty() ? QStringLiteral("退出代码 %1").arg(p.exitCode()) : run.lastSaid);
+    return run;
 }
 
 // Writes the PDF at the target only: replaced when asked (a device or pipe is written in
@@ -155,7 +165,7 @@ QString place(const QByteArray& pdf, const QString& target, bool replace, QStrin
 PdfExportResult convert(const std::function<bool(const QString&)>& putDocx, const QString& pdfPath,
                         const PdfExportOptions& options) {
     PdfExportResult result;
-    result.error = targetProblem(pdfPath);
+    result.error = targetProblem(pdfPath, options.replace);
     if (!result.ok()) return result;
     const QString program = options.program.isEmpty() ? FindLibreOffice() : options.program;
     if (program.isEmpty()) {
@@ -174,13 +184,17 @@ PdfExportResult convert(const std::function<bool(const QString&)>& putDocx, cons
         QStringLiteral("--headless"), QStringLiteral("--norestore"),
         QStringLiteral("--convert-to"), QStringLiteral("pdf"),
         QStringLiteral("--outdir"), outDir, input};
-    result.error = runLibreOffice(program, args, work.path(), options.timeoutMs);
+    const LibreOfficeRun run = runLibreOffice(program, args, work.path(), options.timeoutMs);
+    result.error = run.error;
     if (!result.ok()) return result;
 
+    // It may end well having written nothing, e.g. when it could not read the document.
     QFile out(QDir(outDir).filePath(QStringLiteral("proposal.pdf")));
     const QByteArray pdf = out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
     if (!pdf.startsWith("%PDF")) {
-        result.error = QStringLiteral("LibreOffice 未能把计划书转换为PDF。");
+        result.error = run.lastSaid.isEmpty()
+                           ? QStringLiteral("LibreOffice 未能把计划书转换为PDF。")
+                           : QStringLiteral("LibreOffice 未能把计划书转换为PDF（%1）。").arg(run.lastSaid);
         return result;
     }
     result.path = place(pdf, pdfPath, options.replace, &result.error);
