@@ -66,14 +66,16 @@ TEST(PdfExport, FailuresAreNamedAndNoPdfAppears) {
         SCOPED_TRACE(c.what);
         PdfExportOptions options;
         options.program = c.program;
-        options.timeoutMs = 1000;
+        options.timeoutMs = 2000;
         const PdfExportResult r = ConvertDocxToPdf("PK", target, options);
         EXPECT_FALSE(r.ok());
         EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.says))) << r.error.toStdString();
         EXPECT_TRUE(r.path.isEmpty());
         EXPECT_FALSE(QFileInfo::exists(target));
     }
-    EXPECT_TRUE(processGone(QString::fromUtf8(readAll(dir.filePath("child")))));
+    const QString child = QString::fromUtf8(readAll(dir.filePath("child")));
+    ASSERT_FALSE(child.isEmpty());
+    EXPECT_TRUE(processGone(child));
     // LibreOffice ran with a profile of its own that is gone afterwards, never the user's.
     const QString profileArg = QString::fromUtf8(readAll(dir.filePath("args"))).trimmed();
     ASSERT_TRUE(profileArg.startsWith("-env:UserInstallation=file:///")) << profileArg.toStdString();
