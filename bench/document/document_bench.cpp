@@ -1,6 +1,9 @@
 // Time to build a proposal with 1, 20 and 200 product lines: the program's builder (read the
 // template, fill, write the new file) beside python-docx doing the same in the same template.
 // Both are timed inside their own process, start-up left out; medians of several runs.
+// Then, apart from building, LibreOffice laying one built proposal out as PDF (as 导出PDF and
+// tovanel-cli document --pdf do: a fresh process and profile each time).
+#include "document/pdf_export.h"
 #include "document/plan_document.h"
 #include "plan_styles.h"
 #include "template_docx.h"
@@ -15,6 +18,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <vector>
 
@@ -58,18 +62,44 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+QString writeTemplate(const QTemporaryDir& dir) {
+    const QString templatePath = dir.filePath("Report/tk风格一.docx");
+    QDir().mkpath(dir.filePath("Report"));
+    QFile f(templatePath);
+    if (!f.open(QIODevice::WriteOnly)) return QString();
+    f.write(TemplateDocx::make(PlanStyles::builtIn().first(), PlanStyles::insurers().first()));
+    return templatePath;
+}
+
+// A proposal of 5 lines, two pages: the PDF replaces the last one so the folder stays small.
+void BM_ConvertProposalToPdf(benchmark::State& state) {
+    QTemporaryDir dir;
+    const PlanFile p = plan(5);
+    const PlanBuildResult built = MakeWordPlan(writeTemplate(dir), {p.header, p.basket, p.user, p.date});
+    if (!built.ok()) {
+        state.SkipWithError(built.error.toStdString().c_str());
+        return;
+    }
+    PdfExportOptions options;
+    options.replace = true;
+    for (auto _ : state) {
+        const PdfExportResult r = ConvertDocxToPdf(built.docx, dir.filePath("proposal.pdf"), options);
+        if (!r.ok()) {
+            state.SkipWithError(r.error.toStdString().c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_ConvertProposalToPdf)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString templatePath = dir.filePath("Report/tk风格一.docx");
-    QDir().mkpath(dir.filePath("Report"));
-    {
-        QFile f(templatePath);
-        if (!f.open(QIODevice::WriteOnly)) return 1;
-        f.write(TemplateDocx::make(PlanStyles::builtIn().first(), PlanStyles::insurers().first()));
-    }
+    const QString templatePath = writeTemplate(dir);
+    if (templatePath.isEmpty()) return 1;
     const QString python = qEnvironmentVariable("PYTHON", "/usr/bin/python3");
     std::printf("%-6s %14s %16s %8s\n", "lines", "tovanel ms", "python-docx ms", "ratio");
     for (int lines : {1, 20, 200}) {
@@ -110,5 +140,8 @@ int main(int argc, char** argv) {
         std::printf("%-6d %14.3f %16.3f %7.1fx\n", lines, ours, theirs, theirs / ours);
         std::fflush(stdout);
     }
+    std::printf("\n");
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
     return 0;
 }

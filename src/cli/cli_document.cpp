@@ -1,8 +1,10 @@
-// tovanel-cli document --plan PLAN.json --out FILE.docx [--data DIR]: the proposal, built by
-// the same code as the preview window's "确定", written to FILE.docx.
+// tovanel-cli document --plan PLAN.json [--out FILE.docx] [--pdf FILE.pdf] [--data DIR]: the
+// proposal, built by the same code as the preview window's "确定", written to FILE.docx, laid
+// out by LibreOffice as FILE.pdf, or both.
 #include "cli/commands.h"
 #include "data/globals.h"
 #include "data/insurers.h"
+#include "document/pdf_export.h"
 #include "document/plan_document.h"
 #include "plan/plan_draft.h"
 #include "plan/plan_storage_json.h"
@@ -11,12 +13,44 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+extern const char* const kDocumentUsage =
+    "document --plan PLAN.json [--out FILE.docx] [--pdf FILE.pdf] [--data DIR]\n"
+    "  --out FILE.docx  the proposal as a Word document\n"
+    "  --pdf FILE.pdf   the proposal as PDF, laid out by LibreOffice (soffice, which must be installed)\n"
+    "  at least one of --out and --pdf; a file already there is replaced";
+
+namespace {
+
+// A device or pipe (/dev/stdout, /dev/full) is written in place: a save file would put a
+// temporary beside it and rename it over the device. Every step is checked, the final
+// flush and close too, since a full device takes the bytes into the buffer and fails there.
+QString writeDocx(const QString& outPath, const QByteArray& docx) {
+    const QFileInfo target(outPath);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        QFile out(outPath);
+        const bool written = out.open(QIODevice::WriteOnly) && out.write(docx) == docx.size() && out.flush();
+        const QString why = out.errorString();
+        out.close();
+        if (!written || out.error() != QFileDevice::NoError)
+            return QStringLiteral("cannot write %1: %2").arg(outPath, written ? out.errorString() : why);
+        return QString();
+    }
+    QSaveFile out(outPath);
+    if (!out.open(QIODevice::WriteOnly) || out.write(docx) != docx.size() || !out.commit())
+        return QStringLiteral("cannot write %1: %2").arg(outPath, out.errorString());
+    return QString();
+}
+
+}  // namespace
+
 int runDocument(const QStringList& args) {
-    const QString wrong = Cli::unexpectedArgument(args, {{"--plan", "--out", "--data"}});
+    const QString wrong = Cli::unexpectedArgument(args, {{"--plan", "--out", "--pdf", "--data"}});
     if (!wrong.isEmpty()) return Cli::fail(wrong, 2);
     const QString planPath = Cli::option(args, "--plan");
     const QString outPath = Cli::option(args, "--out");
-    if (planPath.isEmpty() || outPath.isEmpty()) return Cli::fail("document needs --plan PLAN.json and --out FILE.docx");
+    const QString pdfPath = Cli::option(args, "--pdf");
+    if (planPath.isEmpty() || (outPath.isEmpty() && pdfPath.isEmpty()))
+        return Cli::fail("document needs --plan PLAN.json and --out FILE.docx, --pdf FILE.pdf or both");
     PlanFile plan;
     QString error;
     if (!PlanJson::readFile(planPath, plan, &error)) return Cli::fail(error);
@@ -35,21 +69,16 @@ int runDocument(const QStringList& args) {
                                   plan.date.isValid() ? plan.date : QDate::currentDate()};
     const PlanBuildResult built = MakeWordPlan(PlanTemplatePath(AppPath, header.StyleCode), input);
     if (!built.ok()) return Cli::fail(built.error);
-    // A device or pipe (/dev/stdout, /dev/full) is written in place: a save file would put a
-    // temporary beside it and rename it over the device. Every step is checked, the final
-    // flush and close too, since a full device takes the bytes into the buffer and fails there.
-    const QFileInfo target(outPath);
-    if (target.exists() && !target.isFile() && !target.isDir()) {
-        QFile out(outPath);
-        const bool written = out.open(QIODevice::WriteOnly) && out.write(built.docx) == built.docx.size() && out.flush();
-        const QString why = out.errorString();
-        out.close();
-        if (!written || out.error() != QFileDevice::NoError)
-            return Cli::fail(QStringLiteral("cannot write %1: %2").arg(outPath, written ? out.errorString() : why));
-        return 0;
+    if (!outPath.isEmpty()) {
+        error = writeDocx(outPath, built.docx);
+        if (!error.isEmpty()) return Cli::fail(error);
     }
-    QSaveFile out(outPath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(built.docx) != built.docx.size() || !out.commit())
-        return Cli::fail(QStringLiteral("cannot write %1: %2").arg(outPath, out.errorString()));
+    if (!pdfPath.isEmpty()) {
+        // Named by the caller, so replaced like --out.
+        PdfExportOptions options;
+        options.replace = true;
+        const PdfExportResult pdf = ConvertDocxToPdf(built.docx, pdfPath, options);
+        if (!pdf.ok()) return Cli::fail(pdf.error);
+    }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeDatabase>
@@ -35,6 +36,13 @@ bool desktopHasHandlerFor(const QString& path) {
 QString& TPrintFm::outputFolderOverride() {
     static QString folder;
     return folder;
+}
+
+std::function<PdfExportResult(const QString&)>& TPrintFm::pdfExporter() {
+    static std::function<PdfExportResult(const QString&)> exportPdf = [](const QString& docx) {
+        return ConvertDocxFileToPdf(docx, PdfPathBeside(docx));
+    };
+    return exportPdf;
 }
 
 std::function<bool(const QString&)>& TPrintFm::opener() {
@@ -75,12 +83,15 @@ TPrintFm::TPrintFm(const TjihuashuRec& header, const Basket& basket, QWidget* pa
     buttons->addStretch();
     btnOk = new QPushButton(QStringLiteral("确定"), content());
     btnOk->setDefault(true);
+    btnPdf = new QPushButton(QStringLiteral("导出PDF"), content());
     btnCancel = new QPushButton(QStringLiteral("取消"), content());
     buttons->addWidget(btnOk);
+    buttons->addWidget(btnPdf);
     buttons->addWidget(btnCancel);
     layout->addLayout(buttons);
 
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
+    connect(btnPdf, &QPushButton::clicked, this, [this] { btnPdfClick(); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnOpenFolder, &QPushButton::clicked, this, [this] {
         if (!opener()(lastFolder_))
@@ -88,35 +99,84 @@ TPrintFm::TPrintFm(const TjihuashuRec& header, const Basket& basket, QWidget* pa
     });
 }
 
-QString TPrintFm::btnOkClick() {
-    lbBusy->setText(QStringLiteral("正在生成计划书，请稍候……"));
+void TPrintFm::setBusy(const QString& text) {
+    if (!busy_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    busy_ = true;
+    for (QPushButton* b : {btnOk, btnPdf, btnCancel, btnOpenFolder}) b->setEnabled(false);
+    lbBusy->setText(text);
     lbBusy->setVisible(true);
     QCoreApplication::processEvents();
+}
 
+void TPrintFm::setIdle() {
+    if (!busy_) return;
+    busy_ = false;
+    QGuiApplication::restoreOverrideCursor();
+    for (QPushButton* b : {btnOk, btnPdf, btnCancel, btnOpenFolder}) b->setEnabled(true);
+    lbBusy->setVisible(false);
+}
+
+void TPrintFm::reject() {
+    if (!busy_) TParentFm::reject();
+}
+
+QString TPrintFm::writeDocument(QString* error) {
     PlanDocumentInput input{header_, basket_, LoginUserName, QDate::currentDate()};
     const PlanBuildResult built = MakeWordPlan(PlanTemplatePath(AppPath, header_.StyleCode), input);
-    QString path;
     if (!built.ok()) {
-        lbBusy->setVisible(false);
-        Messages::error(built.error, this);
+        *error = built.error;
         return QString();
     }
-    QString error;
     const QString folder = outputFolderOverride().isEmpty() ? PlanDocumentFolder() : outputFolderOverride();
-    path = SaveNewPlanDocument(folder, header_.HoldName, QDateTime::currentDateTime(), built.docx, &error);
+    const QString path = SaveNewPlanDocument(folder, header_.HoldName, QDateTime::currentDateTime(), built.docx, error);
     QCoreApplication::processEvents();
-    lbBusy->setVisible(false);
+    if (!path.isEmpty()) lastFolder_ = QFileInfo(path).absolutePath();
+    return path;
+}
+
+// Both files share folder and name; two full paths would not fit the window, so once the
+// PDF exists it alone is named.
+void TPrintFm::showSaved(const QString& docx, const QString& pdf) {
+    lbSaved->setText(pdf.isEmpty() ? QStringLiteral("计划书已保存为：%1").arg(QDir::toNativeSeparators(docx))
+                                   : QStringLiteral("PDF已导出为：%1").arg(QDir::toNativeSeparators(pdf)));
+    lbSaved->setVisible(true);
+    btnOpenFolder->setVisible(true);
+}
+
+QString TPrintFm::btnOkClick() {
+    setBusy(QStringLiteral("正在生成计划书，请稍候……"));
+    QString error;
+    const QString path = writeDocument(&error);
+    setIdle();
     if (path.isEmpty()) {
         Messages::error(error, this);
         return QString();
     }
-    lastFolder_ = QFileInfo(path).absolutePath();
-    lbSaved->setText(QStringLiteral("计划书已保存为：%1").arg(QDir::toNativeSeparators(path)));
-    lbSaved->setVisible(true);
-    btnOpenFolder->setVisible(true);
+    showSaved(path);
     if (!opener()(path))
         Messages::error(kNoHandler + QStringLiteral("\n计划书已保存为：%1").arg(QDir::toNativeSeparators(path)), this);
     return path;
+}
+
+QString TPrintFm::btnPdfClick() {
+    setBusy(QStringLiteral("正在生成计划书，请稍候……"));
+    QString error;
+    const QString docx = writeDocument(&error);
+    if (docx.isEmpty()) {
+        setIdle();
+        Messages::error(error, this);
+        return QString();
+    }
+    showSaved(docx);
+    setBusy(QStringLiteral("正在导出PDF，请稍候……"));
+    const PdfExportResult pdf = pdfExporter()(docx);
+    setIdle();
+    if (!pdf.ok()) {
+        Messages::error(pdf.error + QStringLiteral("\n计划书已保存为：%1").arg(QDir::toNativeSeparators(docx)), this);
+        return QString();
+    }
+    showSaved(docx, pdf.path);
+    return pdf.path;
 }
 
 void ShowPrintFm(const TjihuashuRec& header, const Basket& basket, QWidget* parent) {

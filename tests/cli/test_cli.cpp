@@ -43,6 +43,7 @@ TEST(Cli, UnknownOptionsMissingValuesAndOutOfRangeNumbersAreUsageErrors) {
         {{"plans", "list", "--company", "1", "--holdr", "王"}, "--holdr"},
         {{"plans", "show", "--company", "1", "--id"}, "--id"},
         {{"document", "--plan", "p.json", "--out", "o.docx", "--force"}, "--force"},
+        {{"document", "--plan", "p.json", "--out", "o.docx", "--pdf"}, "--pdf"},
     };
     for (const auto& c : cases) {
         const CliRun r = cli(c.args);

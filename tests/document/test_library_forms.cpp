@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,6 +26,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace TextLibrary;
@@ -298,6 +302,141 @@ TEST_F(Library, PreviewWindowWritesANewDocumentAndOpensIt) {
     TPrintFm::outputFolderOverride().clear();
 }
 
+// "导出PDF": the document as "确定" writes it, laid out as PDF beside it.
+class PreviewPdf : public Library {
+protected:
+    void SetUp() override {
+        Library::SetUp();
+        QDir().mkpath(data.appPath() + "Report");
+        QFile f(data.appPath() + "Report/tk风格三.docx");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(TemplateDocx::make(PlanStyles::builtIn()[2], PlanStyles::insurers()[0]));
+        TPrintFm::outputFolderOverride() = out.filePath("计划书");
+        TPrintFm::opener() = [this](const QString& path) {
+            opened << path;
+            return true;
+        };
+        header.HoldName = "张三";
+        header.StyleCode = "tk风格三";
+        header.TotalFeeText = "100";
+        header.MonthFeeText = "8.33";
+        line.InsuName = "定期寿险";
+        line.Amount = "100000";
+        line.Fee = 100;
+        line.Benefit = "<li>身故保障100000元</li>";
+    }
+    void TearDown() override {
+        TPrintFm::outputFolderOverride().clear();
+        TPrintFm::opener() = savedOpener;
+        TPrintFm::pdfExporter() = savedExporter;
+    }
+    QStringList files(const QString& suffix) const {
+        return QDir(out.filePath("计划书")).entryList({"*" + suffix}, QDir::Files, QDir::Name);
+    }
+    const std::function<bool(const QString&)> savedOpener = TPrintFm::opener();
+    const std::function<PdfExportResult(const QString&)> savedExporter = TPrintFm::pdfExporter();
+    QTemporaryDir out;
+    QStringList opened;
+    TjihuashuRec header;
+    TInsuRec line;
+};
+
+TEST_F(PreviewPdf, ExportShowsItIsBusyThenSaysWhereThePdfWent) {
+    TPrintFm form(header, {line});
+    form.show();
+    struct {
+        QString busyText, holder;
+        bool waitCursor = false, buttonsOff = false, stayedOpen = false;
+    } seen;
+    PdfExportResult answer;
+    TPrintFm::pdfExporter() = [&](const QString& docx) {
+        seen.busyText = form.lbBusy->isVisible() ? form.lbBusy->text() : QString();
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        seen.waitCursor = cursor && cursor->shape() == Qt::WaitCursor;
+        seen.buttonsOff = !form.btnOk->isEnabled() && !form.btnPdf->isEnabled() && !form.btnCancel->isEnabled();
+        form.closeButton()->click();  // closing waits for the export
+        seen.stayedOpen = form.isVisible();
+        grab(form, "PrintFmBusy");
+        QFile written(docx);
+        if (written.open(QIODevice::ReadOnly)) seen.holder = DocxReader(written.readAll()).bookmarkText("book2");
+        PdfExportResult r = answer;
+        if (r.ok()) {
+            r.path = PdfPathBeside(docx);
+            QFile pdf(r.path);
+            if (pdf.open(QIODevice::WriteOnly)) pdf.write("%PDF-1.4");
+        }
+        return r;
+    };
+    const QString pdf = form.btnPdfClick();
+    EXPECT_EQ(seen.busyText, "正在导出PDF，请稍候……");
+    EXPECT_TRUE(seen.waitCursor);
+    EXPECT_TRUE(seen.buttonsOff);
+    EXPECT_TRUE(seen.stayedOpen);
+    EXPECT_EQ(seen.holder, "张三");
+    ASSERT_EQ(files(".docx").size(), 1);
+    const QString first = files(".docx").first();
+    EXPECT_EQ(pdf, PdfPathBeside(out.filePath("计划书/" + first)));
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.lastText().toStdString();
+    EXPECT_TRUE(opened.isEmpty());  // the PDF is for sending: its folder opens on request
+    EXPECT_TRUE(form.lbSaved->text().contains(pdf));
+    EXPECT_TRUE(form.btnOpenFolder->isVisible());
+    EXPECT_FALSE(form.lbBusy->isVisible());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(form.btnPdf->isEnabled());
+    grab(form, "PrintFmPdf");
+
+    // A failed conversion keeps the document and says where it is.
+    answer.error = "LibreOffice 转换PDF失败（退出代码 1）。";
+    EXPECT_TRUE(form.btnPdfClick().isEmpty());
+    QStringList docx = files(".docx");
+    docx.removeOne(first);
+    ASSERT_EQ(docx.size(), 1);
+    const QString second = out.filePath("计划书/" + docx.first());
+    EXPECT_EQ(messages.lastText(), answer.error + "\n计划书已保存为：" + second);
+    EXPECT_EQ(form.lbSaved->text(), "计划书已保存为：" + second);
+    EXPECT_EQ(files(".pdf").size(), 1);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    form.btnCancel->click();
+    EXPECT_FALSE(form.isVisible());
+}
+
+namespace {
+QString toolOutput(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+}  // namespace
+
+// The installed LibreOffice, as the agent's desktop has it.
+TEST_F(PreviewPdf, LibreOfficeLaysTheProposalOutBesideTheDocument) {
+    // The window keeps handling events (painting) while LibreOffice works.
+    int ticksDuringExport = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticksDuringExport; });
+    TPrintFm::pdfExporter() = [&](const QString& docx) {
+        tick.start(0);
+        const PdfExportResult r = savedExporter(docx);
+        tick.stop();
+        return r;
+    };
+    TPrintFm form(header, {line});
+    const QString pdf = form.btnPdfClick();
+    ASSERT_FALSE(pdf.isEmpty()) << messages.lastText().toStdString();
+    EXPECT_GT(ticksDuringExport, 0);
+    ASSERT_EQ(files(".docx").size(), 1);
+    EXPECT_EQ(pdf, PdfPathBeside(out.filePath("计划书/" + files(".docx").first())));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+    const QString info = toolOutput("pdfinfo", {pdf});
+    const int pages = info.section("Pages:", 1).section('\n', 0, 0).trimmed().toInt();
+    EXPECT_GE(pages, 2) << info.toStdString();
+    const QString text = toolOutput("pdftotext", {pdf, "-"}).remove(' ');
+    EXPECT_TRUE(text.contains("张三") && text.contains("定期寿险") && text.contains("总计：100元")) << text.toStdString();
+}
+
 // tovanel-cli document: the same builder, driven by a plan file.
 TEST_F(Library, CliWritesTheDocumentOrSaysWhyNot) {
     QDir().mkpath(data.appPath() + "Report");
@@ -307,7 +446,8 @@ TEST_F(Library, CliWritesTheDocumentOrSaysWhyNot) {
         f.write(TemplateDocx::make(PlanStyles::builtIn()[15], PlanStyles::insurers()[3]));
     }
     const QString planPath = data.appPath() + "plan.json";
-    auto run = [&](const QString& styleCode, QString* err) {
+    const QStringList docxOut = {"--out", data.appPath() + "out.docx"};
+    auto run = [&](const QString& styleCode, QString* err, const QStringList& outputs) {
         QFile plan(planPath);
         plan.open(QIODevice::WriteOnly | QIODevice::Truncate);
         plan.write(QStringLiteral("{\"company\": 4, \"header\": {\"HoldName\": \"李女士\", \"StyleCode\": \"%1\", "
@@ -318,14 +458,18 @@ TEST_F(Library, CliWritesTheDocumentOrSaysWhyNot) {
                        .toUtf8());
         plan.close();
         QProcess cli;
-        cli.start(TOVANEL_CLI, {"document", "--plan", planPath, "--out", data.appPath() + "out.docx", "--data",
-                                data.appPath()});
-        cli.waitForFinished(30000);
+        cli.start(TOVANEL_CLI, QStringList{"document", "--plan", planPath, "--data", data.appPath()} + outputs);
+        cli.waitForFinished(180000);
         *err = QString::fromUtf8(cli.readAllStandardError());
         return cli.exitCode();
     };
     QString err;
-    ASSERT_EQ(run("风格十六", &err), 0) << err.toStdString();  // the company's prefix is added
+    // The company's prefix is added; LibreOffice lays the same document out as PDF.
+    const QString pdf = data.appPath() + "out.pdf";
+    ASSERT_EQ(run("风格十六", &err, docxOut + QStringList{"--pdf", pdf}), 0) << err.toStdString();
+    QFile pdfFile(pdf);
+    ASSERT_TRUE(pdfFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdfFile.read(5).startsWith("%PDF"));
     QFile out(data.appPath() + "out.docx");
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     DocxReader doc(out.readAll());
@@ -333,10 +477,14 @@ TEST_F(Library, CliWritesTheDocumentOrSaysWhyNot) {
     EXPECT_EQ(doc.bookmarkText("book18"), "2004年03月09日");
     EXPECT_EQ(DocxReader::cells(doc.tableAt("book12")).size(), 3);
 
-    EXPECT_NE(run("rs风格二", &err), 0);
+    EXPECT_NE(run("rs风格二", &err, docxOut), 0);
     EXPECT_TRUE(err.contains("rs风格二.docx")) << err.toStdString();
     EXPECT_EQ(err.count('\n'), 1);
-    EXPECT_NE(run("tk风格十六", &err), 0);  // another insurer's style
+    EXPECT_NE(run("tk风格十六", &err, docxOut), 0);  // another insurer's style
+    // A PDF alone, into a folder that is not there.
+    const QString nowhere = data.appPath() + "无此文件夹/out.pdf";
+    EXPECT_EQ(run("风格十六", &err, {"--pdf", nowhere}), 1);
+    EXPECT_TRUE(err.contains(nowhere) && err.contains("文件夹不存在")) << err.toStdString();
 }
 
 // A device that takes no bytes (a full disk) is a failed write, not a written document.
@@ -360,10 +508,12 @@ TEST_F(Library, CliReportsAWriteThatFailsAtTheEnd) {
     // Also through a link, as a script might name it.
     const QString link = data.appPath() + "full.docx";
     ASSERT_TRUE(QFile::link("/dev/full", link));
-    for (const QString& out : {QStringLiteral("/dev/full"), link}) {
+    const QStringList runs[] = {{"--out", "/dev/full"}, {"--out", link}, {"--pdf", "/dev/full"}};
+    for (const QStringList& output : runs) {
+        const QString& out = output.last();
         QProcess cli;
-        cli.start(TOVANEL_CLI, {"document", "--plan", planPath, "--out", out, "--data", data.appPath()});
-        ASSERT_TRUE(cli.waitForFinished(30000));
+        cli.start(TOVANEL_CLI, QStringList{"document", "--plan", planPath, "--data", data.appPath()} + output);
+        ASSERT_TRUE(cli.waitForFinished(180000));
         const QString err = QString::fromUtf8(cli.readAllStandardError());
         EXPECT_EQ(cli.exitCode(), 1) << out.toStdString();
         EXPECT_TRUE(err.contains(out)) << err.toStdString();
