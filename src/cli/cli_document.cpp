@@ -6,6 +6,7 @@
 #include "data/insurers.h"
 #include "document/pdf_export.h"
 #include "document/plan_document.h"
+#include "illustration/illustration_chart.h"
 #include "plan/plan_draft.h"
 #include "plan/plan_storage_json.h"
 
@@ -65,8 +66,9 @@ int runDocument(const QStringList& args) {
     if (!Cli::openData(args)) return 1;
     // The totals come from the lines, as when the plan is saved; the file's are not read.
     const TjihuashuRec header = draft.toHeader(plan.header.CompanyAbout, plan.header.CompanyAddress);
-    const PlanDocumentInput input{header, draft.basket, plan.user,
-                                  plan.date.isValid() ? plan.date : QDate::currentDate()};
+    PlanDocumentInput input{header, draft.basket, plan.user, plan.date.isValid() ? plan.date : QDate::currentDate()};
+    input.basis = Illustration::ReadSampleBasis(plan.company, nullptr);
+    input.chartPng = Illustration::PlanChartPng(header.InsurantAge, header.InsurantSex, draft.basket, input.basis);
     const PlanBuildResult built = MakeWordPlan(PlanTemplatePath(AppPath, header.StyleCode), input);
     if (!built.ok()) return Cli::fail(built.error);
     if (!outPath.isEmpty()) {

@@ -1,12 +1,18 @@
 // tovanel-cli: the program's engine without windows, JSON out.
 #include "cli/commands.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTextStream>
+#include <memory>
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments();
+    // The proposal's chart is drawn with the charting widgets; the CLI shows no window, so it
+    // draws offscreen unless told otherwise.
+    const bool draws = argc > 1 && qstrcmp(argv[1], "document") == 0;
+    if (draws && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app(draws ? new QApplication(argc, argv) : new QCoreApplication(argc, argv));
+    QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     QTextStream err(stderr);
     if (args.isEmpty() || args.first() == "--help" || args.first() == "-h") {

@@ -3,6 +3,7 @@
 #include "app/messages.h"
 #include "data/globals.h"
 #include "document/plan_document.h"
+#include "illustration/illustration_chart.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -122,6 +123,8 @@ void TPrintFm::reject() {
 
 QString TPrintFm::writeDocument(QString* error) {
     PlanDocumentInput input{header_, basket_, LoginUserName, QDate::currentDate()};
+    input.basis = Illustration::ReadSampleBasis(CompanyIndex, nullptr);
+    input.chartPng = Illustration::PlanChartPng(header_.InsurantAge, header_.InsurantSex, basket_, input.basis);
     const PlanBuildResult built = MakeWordPlan(PlanTemplatePath(AppPath, header_.StyleCode), input);
     if (!built.ok()) {
         *error = built.error;

@@ -1,7 +1,10 @@
 #include "illustration/illustration_chart.h"
 
+#include "plan/plan_draft.h"
+
 #include <QBuffer>
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLineSeries>
@@ -56,7 +59,10 @@ QChart* MakeChart(const PlanIllustration& plan) {
     const int first = plan.rows.isEmpty() ? plan.issueAge : plan.rows.first().age;
     const int last = plan.rows.isEmpty() ? plan.issueAge + 1 : std::max(plan.rows.last().age, first + 1);
     ages->setRange(first, last);
-    ages->setTickCount(std::min(11, last - first + 1));
+    // Ticks on round ages: every 5 years, every 10 over a long span.
+    ages->setTickType(QValueAxis::TicksDynamic);
+    ages->setTickInterval(last - first > 40 ? 10 : last - first > 10 ? 5 : 1);
+    ages->setTickAnchor(0);
     auto* money = new QValueAxis;
     money->setTitleText(QStringLiteral("金额（元）"));
     money->setLabelFormat(QStringLiteral("%.0f"));
@@ -77,7 +83,6 @@ QByteArray ChartPng(const PlanIllustration& plan, const QSize& pixels) {
     QChart* chart = MakeChart(plan);
     scene.addItem(chart);  // the scene owns it now
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->resize(pixels);
     // Type sized for print: the picture is scaled down to 16 cm in the proposal.
     QFont font = chart->font();
     font.setPixelSize(std::max(12, pixels.height() / 30));
@@ -86,6 +91,12 @@ QByteArray ChartPng(const PlanIllustration& plan, const QSize& pixels) {
     for (QAbstractAxis* axis : chart->axes()) {
         axis->setLabelsFont(font);
         axis->setTitleFont(font);
+    }
+    chart->resize(pixels);
+    // Without a view nothing lays the chart out: do it now, at the final size and type.
+    if (QGraphicsLayout* layout = chart->layout()) {
+        layout->invalidate();
+        layout->activate();
     }
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
@@ -99,6 +110,12 @@ QByteArray ChartPng(const PlanIllustration& plan, const QSize& pixels) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return png;
+}
+
+QByteArray PlanChartPng(const QString& ageText, const QString& sex, const Basket& basket, const SampleBasis& basis) {
+    int age = 0;
+    if (!PlanDraft::ageValue(ageText, &age) || age > kLastAge || basket.isEmpty()) return QByteArray();
+    return ChartPng(IllustratePlan(basket, age, sex, basis), QSize(1600, 800));
 }
 
 }  // namespace Illustration

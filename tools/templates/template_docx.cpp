@@ -440,8 +440,11 @@ public:
             const Font small = body(17, QStringLiteral("7F7F7F"));
             Para lines;
             lines.style = QStringLiteral("PlanBody");
+            Para insured;
+            insured.keepNext = true;  // the heading, the insured and the table start a page together
+            insured.after = 80;
             return sectionHeading(index, QStringLiteral("保障明细与利益演示")) +
-                   para(Para(), mark(20, QStringLiteral("〔被保险人〕"), who)) +
+                   para(insured, mark(20, QStringLiteral("〔被保险人〕"), who)) +
                    para(centre, mark(21, QStringLiteral("〔保障明细表〕"), body(21, s_.accent))) +
                    para(sub, run(QStringLiteral("保障责任一览"), heading(12, s_.primary))) +
                    para(lines, mark(22, QStringLiteral("〔保障责任〕"), body())) +
