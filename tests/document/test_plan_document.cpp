@@ -227,6 +227,60 @@ TEST(PlanDocument, PropertiesAndErrorsSpeakForThePlan) {
     EXPECT_TRUE(broken.error.contains(QStringLiteral("书签“book7”跨越了多个表格单元格"))) << broken.error.toStdString();
 }
 
+// The illustration pages: the insured, each line's cover, the protection, the yearly table and
+// the chart as a picture part; a template without their bookmarks builds as before.
+TEST(PlanDocument, IllustrationPagesAreFilledWhereTheTemplateHasThem) {
+    PlanDocumentInput in = samplePlan();
+    in.header.InsurantName = "王小明";
+    in.header.InsurantSex = "男";
+    in.header.InsurantAge = "30";
+    in.basket[0].InsuTerm = "终身";
+    in.basket[0].PayTerm = "20年";
+    in.basket[0].PayMethod = "年交";
+    in.chartPng = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, 'x');
+    const PlanBuildResult r = MakeWordPlan(taikangTemplate(), "tk风格一.docx", in);
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    DocxReader doc(r.docx);
+    EXPECT_EQ(doc.bookmarkText("book20"), QStringLiteral("被保险人：王小明　性别：男　投保年龄：30岁"));
+    const auto cover = DocxReader::cells(doc.tableAt("book21"));
+    ASSERT_EQ(cover.size(), 3);
+    EXPECT_EQ(cover[1][1].text, QStringLiteral("终身"));
+    EXPECT_EQ(cover[1][2].text, QStringLiteral("20年"));
+    EXPECT_EQ(cover[2][1].text, QStringLiteral("—"));  // a line that prints no term
+    // Old lines without flows: the sums insured are read as death cover.
+    EXPECT_EQ(doc.bookmarkText("book22"), QStringLiteral("身故 150000元"));
+    const auto years = DocxReader::cells(doc.tableAt("book23"));
+    ASSERT_GE(years.size(), 22);
+    EXPECT_EQ(years[1][0].text, "1");
+    EXPECT_EQ(years[1][1].text, "31");
+    EXPECT_EQ(years[1][2].text, "3235");  // both fees in the first year, whole yuan
+    EXPECT_EQ(years[21][0].text, "25");   // every year to 20, then every fifth
+    EXPECT_TRUE(doc.bookmarkText("book25").contains(QStringLiteral("示例")));
+    EXPECT_TRUE(doc.bookmarkText("book25").contains(QStringLiteral("估算")));
+    EXPECT_EQ(doc.part("word/media/tovanel_chart.png"), in.chartPng);
+    EXPECT_TRUE(doc.part("word/_rels/document.xml.rels").contains("Target=\"media/tovanel_chart.png\""));
+    EXPECT_TRUE(doc.part("[Content_Types].xml").contains("Extension=\"png\""));
+    EXPECT_TRUE(doc.part("word/document.xml").contains("r:embed=\"rIdTovanelChart\""));
+    EXPECT_FALSE(QString::fromUtf8(doc.part("word/document.xml")).contains(QStringLiteral("〔")));
+
+    // No age: no figures, and the note says why; no chart part.
+    in.header.InsurantAge.clear();
+    const PlanBuildResult noAge = MakeWordPlan(taikangTemplate(), "tk风格一.docx", in);
+    ASSERT_TRUE(noAge.ok()) << noAge.error.toStdString();
+    DocxReader without(noAge.docx);
+    EXPECT_EQ(DocxReader::cells(without.tableAt("book23")).size(), 1);
+    EXPECT_TRUE(without.bookmarkText("book25").contains(QStringLiteral("年龄")));
+    EXPECT_TRUE(without.part("word/media/tovanel_chart.png").isEmpty());
+
+    // A template made before these pages existed.
+    QByteArray xml = DocxReader(taikangTemplate()).part("word/document.xml");
+    for (const QString& name : PlanIllustrationBookmarkNames())
+        xml.replace(QStringLiteral("w:name=\"%1\"").arg(name).toUtf8(), "w:name=\"gone\"");
+    const PlanBuildResult old = MakeWordPlan(withPart(taikangTemplate(), "word/document.xml", xml), "old.docx", samplePlan());
+    ASSERT_TRUE(old.ok()) << old.error.toStdString();
+    EXPECT_EQ(DocxReader(old.docx).bookmarkText("book2"), QStringLiteral("王经理"));
+}
+
 TEST(PlanDocument, FeeNotPaidYearlyShowsItsPayMode) {
     PlanDocumentInput in = samplePlan();
     in.basket[0].PayMethod = "年交";
