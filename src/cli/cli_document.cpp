@@ -68,7 +68,7 @@ int runDocument(const QStringList& args) {
     const TjihuashuRec header = draft.toHeader(plan.header.CompanyAbout, plan.header.CompanyAddress);
     PlanDocumentInput input{header, draft.basket, plan.user, plan.date.isValid() ? plan.date : QDate::currentDate()};
     input.basis = Illustration::ReadSampleBasis(plan.company, nullptr);
-    input.chartPng = Illustration::PlanChartPng(header.InsurantAge, header.InsurantSex, draft.basket, input.basis);
+    input.drawChart = Illustration::ProposalChartPng;
     const PlanBuildResult built = MakeWordPlan(PlanTemplatePath(AppPath, header.StyleCode), input);
     if (!built.ok()) return Cli::fail(built.error);
     if (!outPath.isEmpty()) {

@@ -316,8 +316,12 @@ PlanBuildResult MakeWordPlan(const QByteArray& templateBytes, const QString& tem
         if (doc.hasBookmark(QStringLiteral("book21")))
             filled = filled && doc.insertTable(QStringLiteral("book21"), coverTable(input, styleId));
         filled = filled && doc.insertTable(QStringLiteral("book23"), illustrationTable(ill, styleId));
-        if (filled && doc.hasBookmark(QStringLiteral("book24")) && !input.chartPng.isEmpty() && aged) {
-            if (!addChartPart(zip, input.chartPng)) {
+        const QByteArray chart = filled && aged && !ill.rows.isEmpty() && input.drawChart &&
+                                         doc.hasBookmark(QStringLiteral("book24"))
+                                     ? input.drawChart(ill)
+                                     : QByteArray();
+        if (!chart.isEmpty()) {
+            if (!addChartPart(zip, chart)) {
                 result.error = broken;
                 return result;
             }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 struct PlanDocumentInput {
     PlanDocumentInput() = default;
@@ -23,9 +24,10 @@ struct PlanDocumentInput {
     QString userName;  // the logged-in user (book4, book15)
     QDate date;        // book18
     // For the illustration pages of a template that has them: the insurer's sample basis and the
-    // chart as a PNG, drawn by the caller (empty: the chart's place stays empty).
+    // caller's drawing of the chart as a PNG (unset or empty: the chart's place stays empty). It is
+    // called only for a template with a place for the chart.
     Illustration::SampleBasis basis;
-    QByteArray chartPng;
+    std::function<QByteArray(const Illustration::PlanIllustration&)> drawChart;
 };
 
 // Bookmarks a template may hold for the illustration pages; a template without them builds as

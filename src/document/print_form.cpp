@@ -124,7 +124,7 @@ void TPrintFm::reject() {
 QString TPrintFm::writeDocument(QString* error) {
     PlanDocumentInput input{header_, basket_, LoginUserName, QDate::currentDate()};
     input.basis = Illustration::ReadSampleBasis(CompanyIndex, nullptr);
-    input.chartPng = Illustration::PlanChartPng(header_.InsurantAge, header_.InsurantSex, basket_, input.basis);
+    input.drawChart = Illustration::ProposalChartPng;
     const PlanBuildResult built = MakeWordPlan(PlanTemplatePath(AppPath, header_.StyleCode), input);
     if (!built.ok()) {
         *error = built.error;

@@ -1,7 +1,5 @@
 #include "illustration/illustration_chart.h"
 
-#include "plan/plan_draft.h"
-
 #include <QBuffer>
 #include <QChart>
 #include <QGraphicsLayout>
@@ -112,10 +110,6 @@ QByteArray ChartPng(const PlanIllustration& plan, const QSize& pixels) {
     return png;
 }
 
-QByteArray PlanChartPng(const QString& ageText, const QString& sex, const Basket& basket, const SampleBasis& basis) {
-    int age = 0;
-    if (!PlanDraft::ageValue(ageText, &age) || age > kLastAge || basket.isEmpty()) return QByteArray();
-    return ChartPng(IllustratePlan(basket, age, sex, basis), QSize(1600, 800));
-}
+QByteArray ProposalChartPng(const PlanIllustration& plan) { return ChartPng(plan, QSize(1600, 800)); }
 
 }  // namespace Illustration

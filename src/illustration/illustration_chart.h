@@ -18,8 +18,7 @@ QChart* MakeChart(const PlanIllustration& plan);
 // The chart drawn as a PNG of the given size in pixels, for the proposal. Needs a QApplication.
 QByteArray ChartPng(const PlanIllustration& plan, const QSize& pixels);
 
-// The chart of a plan for the proposal (1600 × 800 pixels, printed 16 cm wide); empty when the
-// age is not one or the basket is empty.
-QByteArray PlanChartPng(const QString& ageText, const QString& sex, const Basket& basket, const SampleBasis& basis);
+// The chart for the proposal: 1600 × 800 pixels, printed 16 cm wide.
+QByteArray ProposalChartPng(const PlanIllustration& plan);
 
 }  // namespace Illustration
