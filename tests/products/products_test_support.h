@@ -55,6 +55,7 @@ inline TInsuRec line(const QString& name, const QString& amount, const QString& 
 inline TInsuRec Rendered(TInsuRec line) {
     line.DialogClass.clear();
     line.Inputs.clear();
+    line.Flows.clear();
     return line;
 }
 
