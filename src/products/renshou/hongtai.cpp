@@ -83,6 +83,16 @@ ProductDecl Declaration() {
              }),
         Item("每年从保险公司领取红利(利率由公司每年宣布)"),
     };
+    // All in the sum the premium bought: at maturity once for each year of cover (once for a
+    // single premium); on death the sum times the policy year (the sum for a single premium),
+    // the premiums paid in the first year.
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        using namespace Illustration;
+        const double b = SumInsured(q);
+        if (SinglePremium(q.session)) return Flows(r, {AtMaturity(b), Level(Risk::Death, b).firstYear()});
+        const int years = LeadingNumber(q.session.text("cbInsuTerm"));
+        return Flows(r, {AtMaturity(years * b), Growing(Risk::Death, b, 1.0).firstYear()});
+    };
     return d;
 }
 
