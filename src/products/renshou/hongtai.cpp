@@ -83,9 +83,9 @@ ProductDecl Declaration() {
              }),
         Item("每年从保险公司领取红利(利率由公司每年宣布)"),
     };
-    // All in the sum the premium bought: at maturity once for each year of cover (once for a
-    // single premium); on death the sum times the policy year (the sum for a single premium),
-    // the premiums paid in the first year.
+    // Everything is paid in the sum the premium bought: at maturity once for each year of cover,
+    // on death once for each policy year (once only for a single premium); death in the first
+    // year returns the premiums paid.
     d.flows = [](const Quote& q, const TInsuRec& r) {
         using namespace Illustration;
         const double b = SumInsured(q);
