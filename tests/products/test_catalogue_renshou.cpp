@@ -1,5 +1,6 @@
 // The 中国人寿 catalogue through the product pattern: keys, premiums, records, benefit texts,
 // the tables the dialogs carry, limits, refusals and the change handlers.
+#include "illustration/illustration.h"
 #include "products/renshou/hongtai.h"
 #include "products_test_support.h"
 #include "support/test_data.h"
@@ -22,7 +23,8 @@ void ExpectLine(const Outcome& out, const TInsuRec& expected) {
     ASSERT_FALSE(out.message) << out.message->text.toStdString();
     ASSERT_EQ(out.lines.size(), 1);
     EXPECT_TRUE(out.closePicker);
-    const TInsuRec got = Rendered(out.lines[0]);
+    TInsuRec got = Rendered(out.lines[0]);
+    got.Flows.clear();  // the figures the flows give are checked on their own
     EXPECT_EQ(got.Benefit, expected.Benefit);
     EXPECT_EQ(got.Fee, expected.Fee);
     EXPECT_EQ(got, expected);
@@ -248,6 +250,122 @@ INSTANTIATE_TEST_SUITE_P(
                           items({"满期保险金：12496.60元", "身故保险金：无息返还所交保费(因疾病一年内)；1249.66元×保单年数(一年后)",
                                  kDividend}),
                           100)}));
+
+// What a line costs and pays by year, worked out by hand from its benefit sentences. A case
+// pins the rate of the row it prices from, so that its premium is known.
+struct FigureCase {
+    QString picker;
+    int age;
+    QString sex;
+    Inputs inputs;
+    QString update;      // sets the rate of the row the line prices from; empty: the dialog's own rate
+    QVariantList where;  // rate first, then the key columns
+    int coverYears, payingYears;
+    QVector<std::pair<int, double>> paidToDate;  // policy year -> premiums paid by its end
+    QVector<std::pair<int, double>> death;       // policy year -> death benefit in it
+    QVector<std::pair<int, double>> survival;    // age at the end of the year -> payment to the insured alive
+    double totalSurvival;
+    QStringList summary = {};  // where the rows do not show a benefit: the protection by risk
+};
+
+class RenshouFigures : public DataTest, public ::testing::WithParamInterface<FigureCase> {};
+
+TEST_P(RenshouFigures, PremiumsBenefitsAndCoverByYear) {
+    const FigureCase& c = GetParam();
+    SCOPED_TRACE(c.picker.toStdString());
+    if (!c.update.isEmpty()) {
+        TEnQuery q(kRenshou);
+        ASSERT_EQ(q.ExecuteSQL(c.update, c.where), 1) << c.update.toStdString();
+    }
+    ProductSession s(Renshou(c.picker), c.age, c.sex, kRenshou);
+    Enter(s, c.inputs);
+    const Outcome out = s.ok();
+    ASSERT_EQ(out.lines.size(), 1) << (out.message ? out.message->text.toStdString() : "");
+    const Illustration::LineIllustration ill =
+        Illustration::IllustrateLine(out.lines[0], c.age, c.sex, Illustration::SampleBasis());
+    ASSERT_EQ(ill.coverYears, c.coverYears);
+    ASSERT_EQ(ill.rows.size(), c.coverYears);
+    EXPECT_EQ(ill.payingYears, c.payingYears);
+    for (const auto& [year, paid] : c.paidToDate) EXPECT_NEAR(ill.rows[year - 1].cumulativePremium, paid, 0.01) << year;
+    for (const auto& [year, death] : c.death) EXPECT_NEAR(ill.rows[year - 1].deathBenefit, death, 0.01) << year;
+    for (const auto& [age, payment] : c.survival) EXPECT_NEAR(ill.rows[age - c.age - 1].survival, payment, 0.01) << age;
+    EXPECT_NEAR(ill.rows.last().cumulativeSurvival, c.totalSurvival, 0.01);
+    for (const Illustration::YearRow& r : ill.rows) EXPECT_GE(r.cashValue, 0.0) << r.year;
+    if (!c.summary.isEmpty()) {
+        QStringList summary;
+        for (const auto& item : Illustration::ProtectionSummary({out.lines[0]}, c.age)) summary << item.text;
+        EXPECT_EQ(summary, c.summary);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Renshou, RenshouFigures,
+    ::testing::Values(
+        // A child's endowment paid monthly to 18 (659 a year per 10000 × 0.09 a month): 1.5 times
+        // the premiums on death before 18, 70% of the sum after; 30% at 18 and 22, 40% at 25.
+        FigureCase{"国寿英才少儿保险", 5, "男", {{"cbPayMethod", "月交"}, {"edInsuAmount", "10000"}}, {}, {}, 20, 13,
+                   {{1, 711.72}, {13, 9252.36}, {14, 9252.36}},
+                   {{1, 1067.58}, {13, 13878.54}, {14, 7000}, {20, 7000}},
+                   {{17, 0}, {18, 3000}, {19, 0}, {22, 3000}, {25, 4000}}, 10000},
+        // Whole-life endowment paid for 20 years: 5% of the sum every third year; death pays the
+        // sum growing 5% a year up to the end of payment, then twice the sum.
+        FigureCase{"千禧理财两全保险(分红型)", 30, "男", {{"cbPayTerm", "20年"}, {"edInsuAmount", "100000"}},
+                   upd("Tbqianxi"), {50, 30, "20年年交"}, 75, 20,
+                   {{1, 5000}, {20, 100000}, {21, 100000}, {75, 100000}},
+                   {{1, 100000}, {2, 105000}, {20, 195000}, {21, 200000}, {75, 200000}},
+                   {{32, 0}, {33, 5000}, {34, 0}, {36, 5000}, {105, 5000}}, 25 * 5000},
+        // A pension from 55 paid for up to then: 10% of the sum a year, and on the birthdays 65,
+        // 75, … half the sum more each time; death pays the premiums back.
+        FigureCase{"松鹤养老金保险", 40, "女", {{"cbPayTerm", "交至55岁"}, {"edInsuAmount", "100000"}},
+                   upd("Tbsonghe", kGetAge), {1000, 40, "交至55岁", "55岁"}, 65, 15,
+                   {{15, 150000}, {16, 150000}},
+                   {{1, 10000}, {15, 150000}, {40, 150000}},
+                   {{54, 0}, {55, 10000}, {64, 10000}, {65, 60000}, {75, 110000}, {105, 260000}},
+                   51 * 10000 + 50000 + 100000 + 150000 + 200000 + 250000},
+        // Term to 70 with critical illness cover; the premiums come back at 70.
+        FigureCase{"康宁定期保险", 50, "男", {{"edInsuAmount", "100000"}}, upd("Tbkangningdingqi", kSex),
+                   {20, 50, "10年年交", "男"}, 20, 10,
+                   {{10, 20000}, {11, 20000}, {20, 20000}},
+                   {{1, 100000}, {20, 100000}},
+                   {{69, 0}, {70, 20000}}, 20000,
+                   {"身故 100000元", "重疾 100000元", "残疾 100000元", "满期 合计 20000元"}},
+        // A year of hospital cover paid half-yearly (50 per 1000 at 35, × 0.52).
+        FigureCase{"附加住院医疗", 35, "男", {{"cbPayMethod", "半年交"}, {"edInsuAmount", "10000"}}, {}, {}, 1, 1,
+                   {{1, 520}}, {{1, 0}}, {}, 0, {"医疗 每年 10000元"}}));
+
+// 鸿泰 pays out of the sum its premium buys: the illustration's death and maturity figures are
+// that sum, times the policy year and the years paid, once only for a single premium.
+TEST_F(RenshouProducts, HongtaiIllustratesTheSumItsPremiumBuys) {
+    struct Case {
+        int age;
+        Inputs inputs;
+        QString sum;
+        int years;
+        double firstYearPremium, secondYearPremium, secondYearDeath, maturity;
+    } const cases[] = {
+        {30, {{"cbInsuTerm", "10年"}, {"edInsuAmount", "10000"}}, "10647.40", 10, 10000, 10000, 2 * 10647.40, 10 * 10647.40},
+        {30, {{"cbInsuTerm", "10年"}, {"cbPayMethod", "趸交"}, {"edInsuAmount", "10000"}}, "11447.30", 10, 10000, 0,
+         11447.30, 11447.30},
+        {8, {{"cbPayMethod", "月交"}, {"edInsuAmount", "500"}}, "6079.50", 5, 12 * 500, 12 * 500, 2 * 6079.50, 5 * 6079.50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sum.toStdString());
+        ProductSession s(Renshou("鸿泰两全保险(分红型)"), c.age, "男", kRenshou);
+        Enter(s, c.inputs);
+        const Outcome out = s.ok();
+        ASSERT_EQ(out.lines.size(), 1);
+        EXPECT_EQ(out.lines[0].Amount, c.sum);
+        const Illustration::LineIllustration ill =
+            Illustration::IllustrateLine(out.lines[0], c.age, "男", Illustration::SampleBasis());
+        ASSERT_EQ(ill.coverYears, c.years);
+        EXPECT_NEAR(ill.rows[0].premium, c.firstYearPremium, 0.01);
+        EXPECT_NEAR(ill.rows[0].deathBenefit, c.firstYearPremium, 0.01);  // death by illness returns the premiums
+        EXPECT_NEAR(ill.rows[1].premium, c.secondYearPremium, 0.01);
+        EXPECT_NEAR(ill.rows[1].deathBenefit, c.secondYearDeath, 0.01);
+        EXPECT_NEAR(ill.rows.last().survival, c.maturity, 0.01);
+        EXPECT_NEAR(ill.rows.last().cumulativeSurvival, c.maturity, 0.01);  // nothing before maturity
+    }
+}
 
 // What stops an OK: eligibility in the product's order, missing inputs, refusals.
 struct StopCase {

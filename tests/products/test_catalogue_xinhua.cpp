@@ -1,6 +1,7 @@
 // The New China catalogue through the product pattern: keys, premiums, records, benefit texts,
 // limits and their messages, the rebuilt pay-term list and the two-line accident package.
 #include "data/en_query.h"
+#include "illustration/illustration.h"
 #include "products_test_support.h"
 #include "support/test_data.h"
 
@@ -33,6 +34,13 @@ TInsuRec line(const QString& name, const QString& amount, const QString& insuTer
 
 const QString kDividend = "每年领取红利(红利由公司每年宣布)";
 
+// The record as printed; the figures its flows give are checked on their own.
+TInsuRec Record(const TInsuRec& added) {
+    TInsuRec r = Rendered(added);
+    r.Flows.clear();
+    return r;
+}
+
 // A rate-table product: the case marks the row its key must reach with 123.45 and checks the
 // line priced from it.
 struct TableCase {
@@ -63,7 +71,7 @@ TEST_P(XinhuaTableProducts, KeyPremiumRecordAndBenefit) {
     ASSERT_EQ(out.lines.size(), 1);
     EXPECT_TRUE(out.closePicker);
     EXPECT_EQ(out.lines[0].Benefit, c.line.Benefit);
-    EXPECT_EQ(Rendered(out.lines[0]), c.line);
+    EXPECT_EQ(Record(out.lines[0]), c.line);
 }
 
 const QStringList kKeyTerm = {"PayMethod", "InsuTerm"};
@@ -148,7 +156,7 @@ TEST_P(XinhuaConstantProducts, PremiumRecordAndBenefit) {
     ASSERT_EQ(out.lines.size(), 1);
     EXPECT_TRUE(out.closePicker);
     EXPECT_EQ(out.lines[0].Benefit, c.line.Benefit);
-    EXPECT_EQ(Rendered(out.lines[0]), c.line);
+    EXPECT_EQ(Record(out.lines[0]), c.line);
 }
 
 const QString kAccident = "意外伤害保险";
@@ -193,14 +201,96 @@ TEST_F(XinhuaProducts, AccidentPackageAddsBothLinesInOrder) {
     ASSERT_FALSE(out.message);
     ASSERT_EQ(out.lines.size(), 2);
     EXPECT_TRUE(out.closePicker);
-    EXPECT_EQ(Rendered(out.lines[0]), line(kAccident, "100000", "一年", "一年", "一次性", 200, accidentBenefit(100000)));
-    EXPECT_EQ(Rendered(out.lines[1]),
+    EXPECT_EQ(Record(out.lines[0]), line(kAccident, "100000", "一年", "一年", "一次性", 200, accidentBenefit(100000)));
+    EXPECT_EQ(Record(out.lines[1]),
               line("附加意外伤害医疗保险", "4000", "一年", "一年", "一次性", 0,
                    items({"公司承担因意外伤害而引起的医疗费用，但累计不超过4000元"})));
     // The boxes are not read: both lines come whatever they say.
     s.toggle("cbyiwai", false);
     EXPECT_EQ(s.ok().lines.size(), 2);
 }
+
+// What a line costs and pays by year, worked out by hand from its benefit sentences. A case
+// pins the rate of the row it prices from, so that its premium is known.
+struct FigureCase {
+    QString picker;
+    int age;
+    QString sex;
+    Inputs inputs;
+    QString update;      // sets the rate of the row the line prices from; empty: the dialog's own rate
+    QVariantList where;  // rate first, then the key columns
+    int line;            // which of the lines the OK adds
+    int coverYears, payingYears;
+    QVector<std::pair<int, double>> paidToDate;  // policy year -> premiums paid by its end
+    QVector<std::pair<int, double>> death;       // policy year -> death benefit in it
+    QVector<std::pair<int, double>> survival;    // age at the end of the year -> payment to the insured alive
+    double totalSurvival;
+    QStringList summary = {};  // where the rows do not show a benefit: the protection by risk
+};
+
+class XinhuaFigures : public DataTest, public ::testing::WithParamInterface<FigureCase> {};
+
+TEST_P(XinhuaFigures, PremiumsBenefitsAndCoverByYear) {
+    const FigureCase& c = GetParam();
+    SCOPED_TRACE(c.picker.toStdString());
+    if (!c.update.isEmpty()) {
+        TEnQuery q(kXinhua);
+        ASSERT_EQ(q.ExecuteSQL(c.update, c.where), 1) << c.update.toStdString();
+    }
+    ProductSession s(Xinhua(c.picker), c.age, c.sex, kXinhua);
+    Enter(s, c.inputs);
+    const Outcome out = s.ok();
+    ASSERT_GT(out.lines.size(), c.line) << (out.message ? out.message->text.toStdString() : "");
+    const TInsuRec& line = out.lines[c.line];
+    const Illustration::LineIllustration ill = Illustration::IllustrateLine(line, c.age, c.sex, Illustration::SampleBasis());
+    ASSERT_EQ(ill.coverYears, c.coverYears);
+    ASSERT_EQ(ill.rows.size(), c.coverYears);
+    EXPECT_EQ(ill.payingYears, c.payingYears);
+    for (const auto& [year, paid] : c.paidToDate) EXPECT_NEAR(ill.rows[year - 1].cumulativePremium, paid, 0.01) << year;
+    for (const auto& [year, death] : c.death) EXPECT_NEAR(ill.rows[year - 1].deathBenefit, death, 0.01) << year;
+    for (const auto& [age, payment] : c.survival) EXPECT_NEAR(ill.rows[age - c.age - 1].survival, payment, 0.01) << age;
+    EXPECT_NEAR(ill.rows.last().cumulativeSurvival, c.totalSurvival, 0.01);
+    for (const Illustration::YearRow& r : ill.rows) EXPECT_GE(r.cashValue, 0.0) << r.year;
+    if (!c.summary.isEmpty()) {
+        QStringList summary;
+        for (const auto& item : Illustration::ProtectionSummary({line}, c.age)) summary << item.text;
+        EXPECT_EQ(summary, c.summary);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Xinhua, XinhuaFigures,
+    ::testing::Values(
+        // A pension of 100 a unit a month from 60 (3600 a year for three units); death before it
+        // returns the premiums.
+        FigureCase{"金色年华养老金保险", 30, "女",
+                   {{"cbPayTerm", "20年"}, {"cbGetAge", "60岁"}, {"cbGetMethod", "月领100元"}, {"edInsuAmount", "3"}},
+                   "update Tbjinsenianhua set Fee=? where Age=? and PayMethod=? and GetAge=? and GetMethod=? and Sex=?",
+                   {1000, 30, "20年年交", "60岁", "月领100元", "女"}, 0, 75, 20,
+                   {{1, 3000}, {20, 60000}, {21, 60000}},
+                   {{1, 3000}, {20, 60000}, {30, 60000}, {31, 0}},
+                   {{59, 0}, {60, 3600}, {105, 3600}}, 46 * 3600},
+        // A child's whole-life endowment paid to 18: 20% of the sum a year from 18 to 21.
+        FigureCase{"阳光灿烂少儿两全保险(分红型)", 10, "男", {{"edInsuAmount", "50000"}},
+                   "update Tbyangguang set Fee=? where Age=? and PayMethod=? and Sex=?", {100, 10, "年交至18岁", "男"}, 0,
+                   95, 8, {{8, 40000}, {9, 40000}}, {{1, 50000}, {95, 50000}},
+                   {{17, 0}, {18, 10000}, {21, 10000}, {22, 0}}, 40000},
+        // Twenty years' term paid for five: in the first year a tenth of the sum and the premium.
+        FigureCase{"定期寿险A", 40, "男", {{"cbInsuTerm", "20年"}, {"edInsuAmount", "100000"}},
+                   "update TbdingqiA set Fee=? where Age=? and PayMethod=? and InsuTerm=? and Sex=?",
+                   {50, 40, "5年年交", "20年", "男"}, 0, 20, 5, {{5, 2500}, {6, 2500}},
+                   {{1, 10500}, {2, 100000}, {20, 100000}}, {}, 0},
+        // Whole life: 10% of the sum every third year; death pays the sum and 5% of it a year kept.
+        FigureCase{"美满人生保险", 40, "男", {{"cbPayTerm", "10年"}, {"edInsuAmount", "100000"}},
+                   "update Tbmeimanrensheng set Fee=? where Age=? and PayMethod=? and Sex=?", {300, 40, "10年年交", "男"}, 0,
+                   65, 10, {{10, 30000}, {11, 30000}}, {{1, 100000}, {2, 105000}, {65, 420000}},
+                   {{43, 10000}, {44, 0}, {103, 10000}, {105, 0}}, 21 * 10000},
+        // A year's hospital allowance in units, paid once (180 a unit at 45).
+        FigureCase{"附加住院补贴保险", 45, "男", {{"edNum", "3"}}, {}, {}, 0, 1, 1, {{1, 540}}, {{1, 0}}, {}, 0,
+                   {"住院津贴 每年 27000元，每天 150元"}},
+        // The accident package's medical line: included in the first line's premium.
+        FigureCase{"人身意外伤害附加意外伤害医疗保险", 30, "女", {{"edNum", "2"}}, {}, {}, 1, 1, 0, {{1, 0}}, {{1, 0}}, {}, 0,
+                   {"医疗 每年 4000元"}}));
 
 // Messages of the limits: kind, text, and where the focus goes.
 TEST_F(XinhuaProducts, LimitsStopWithTheirMessages) {

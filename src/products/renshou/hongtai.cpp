@@ -83,6 +83,16 @@ ProductDecl Declaration() {
              }),
         Item("每年从保险公司领取红利(利率由公司每年宣布)"),
     };
+    // Everything is paid in the sum the premium bought: at maturity once for each year of cover,
+    // on death once for each policy year (once only for a single premium); death in the first
+    // year returns the premiums paid.
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        using namespace Illustration;
+        const double b = SumInsured(q);
+        if (SinglePremium(q.session)) return Flows(r, {AtMaturity(b), Level(Risk::Death, b).firstYear()});
+        const int years = LeadingNumber(q.session.text("cbInsuTerm"));
+        return Flows(r, {AtMaturity(years * b), Growing(Risk::Death, b, 1.0).firstYear()});
+    };
     return d;
 }
 

@@ -8,6 +8,8 @@ namespace Products {
 
 namespace {
 
+using namespace Illustration;
+
 const int kRenshou = 4;
 const QString kSingle = QStringLiteral("趸交");
 const QString kDividend = QStringLiteral("每年从保险公司领取红利(利率由公司每年宣布)");
@@ -17,6 +19,15 @@ const QStringList kFourModes = {"年交", "趸交", "半年交", "月交"};
 RateTable AgeKeyTable(const QString& table) { return {table, {AgeColumn(), KeyColumnNamed("PayMethod")}}; }
 
 QString PayMethodText(const ProductSession& s) { return s.text("cbPayMethod"); }
+
+using FlowsFn = std::function<LineFlows(const Quote&, const TInsuRec&)>;
+
+// All the premiums of the line over its cover, for a benefit that returns them.
+double TotalPremiums(const LineFlows& f, int issueAge) {
+    double total = 0.0;
+    for (int t = 1; t <= f.cover.years(issueAge); ++t) total += f.premiums.inYear(t, issueAge);
+    return total;
+}
 
 // A rate by age from a table the dialog carries: annual rates for the regular modes, single
 // rates for 趸交.
@@ -40,8 +51,15 @@ ProductDecl hongxiang() {
     d.premium = AOverTimesRate(1000);
     d.benefits = {ItemA("满期保险金：%d元(70岁时)"), Item("身故保险金：按保险金额和累计所交保费减去累计历年红利后的金额两者中较大的给付"),
                   Item(kDividend)};
+    // Dividends are not illustrated, so the premiums paid are not reduced by them.
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {AtMaturity(static_cast<double>(q.A)), LargerOf(Risk::Death, q.A)});
+    };
     return d;
 }
+
+// After the pay term 千禧's death benefit stays at a multiple set by the term's length.
+double QianxiPaidUpMultiple(int payYears) { return payYears >= 30 ? 2.5 : payYears >= 20 ? 2.0 : 1.5; }
 
 ProductDecl qianxi() {
     ProductDecl d = Product(kRenshou, "TrenshouqianxiFm", {"千禧理财两全保险(分红型)"}, "千禧理财两全保险(分红型)");
@@ -57,11 +75,19 @@ ProductDecl qianxi() {
                       if (PayMethodText(q.session) == kSingle) return FormatText("身故保险金：%d元", {q.A});
                       // After the pay term the death benefit stays at a multiple set by its length.
                       const int years = LeadingNumber(q.session.text("cbPayTerm"));
-                      const double times = years >= 30 ? 2.5 : years >= 20 ? 2.0 : 1.5;
                       return FormatText("身故保险金：%d元×[1+0.05×(保单年数-1)](期满前)，%f元(期满后)",
-                                        {q.A, static_cast<double>(q.A) * times});
+                                        {q.A, static_cast<double>(q.A) * QianxiPaidUpMultiple(years)});
                   },
                   Item(kDividend)};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        const double a = static_cast<double>(q.A);
+        LineFlows f = Flows(r, {EveryYears(Risk::Pension, PercentOf(q.A, 5), 3, 3)});
+        if (PayMethodText(q.session) == kSingle) return f.add(Level(Risk::Death, a));
+        const int years = LeadingNumber(q.session.text("cbPayTerm"));
+        const int paidUp = q.session.insuredAge() + years;
+        f.add(Growing(Risk::Death, a, 0.05).until(paidUp));
+        return f.add(Level(Risk::Death, a * QianxiPaidUpMultiple(years)).after(paidUp));
+    };
     return d;
 }
 
@@ -80,6 +106,12 @@ ProductDecl yingcai() {
                   Item("安家保险金：%d元(25岁时)", [](const Quote& q) { return Args{PercentOf(q.A, 40)}; }),
                   Item("身故保险金：所交保费的1.5倍(18岁前)；%d元(18岁后)", [](const Quote& q) { return Args{PercentOf(q.A, 70)}; }),
                   Item("投保人在被保险人18岁前身故，则免交以后各期保费")};
+    // The payments at 18 and 22 start the child in life: counted as education.
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {AtAges(Risk::Education, PercentOf(q.A, 30), {18, 22}), AtMaturity(PercentOf(q.A, 40)),
+                         ReturnOfPremiums(Risk::Death, 1.5).until(18), Level(Risk::Death, PercentOf(q.A, 70)).after(18),
+                         Waiver(Risk::Death)});
+    };
     return d;
 }
 
@@ -105,6 +137,7 @@ ProductDecl xianghe() {
         if (PayMethodText(q.session) == kSingle) rec.PayTerm.clear();
     };
     d.benefits = {ItemA("身故保险金：%d元")};
+    d.flows = [](const Quote& q, const TInsuRec& r) { return Flows(r, {Level(Risk::Death, q.A)}); };
     return d;
 }
 
@@ -120,12 +153,16 @@ ProductDecl kangningdingqi() {
     d.premium = AOverTimesRate(1000);
     d.benefits = {Item("满期保险金：返还所交保费(70岁时)"), ItemA("重疾保险金：%d元(180天后)"), ItemA("高残保险金：%d元"),
                   ItemA("身故保险金：%d元")};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        LineFlows f = Flows(r, {Level(Risk::CriticalIllness, q.A), Level(Risk::Disability, q.A), Level(Risk::Death, q.A)});
+        return f.add(AtMaturity(TotalPremiums(f, q.session.insuredAge())));
+    };
     return d;
 }
 
 // 松柏 and 松鹤: a pay term to an age and the pension start age follow each other.
 ProductDecl pension(const QString& dialogClass, const QString& name, const QString& table, Check ageCheck,
-                    QVector<BenefitItem> benefits) {
+                    QVector<BenefitItem> benefits, FlowsFn flows) {
     ProductDecl d = Product(kRenshou, dialogClass, {name}, name);
     d.controls = {PayMethodCombo(kFourModes),
                   PayTermCombo({"5年", "10年", "15年", "20年", "交至45岁", "交至50岁", "交至55岁", "交至60岁", "交至65岁"}),
@@ -153,6 +190,7 @@ ProductDecl pension(const QString& dialogClass, const QString& name, const QStri
     d.factors = F1;
     d.premium = AOverTimesRate(10000);
     d.benefits = std::move(benefits);
+    d.flows = std::move(flows);
     return d;
 }
 
@@ -163,7 +201,13 @@ ProductDecl songbo() {
                    AgeBetween(16, 64, "被保险人的年龄已经超过了购买年龄(64岁)或不到购买年龄(16岁)。"),
                    {Item("养老金：从%d岁至身故每年领取%d元，若未领满10年身故则其受益人继续领满10年的养老金",
                          [](const Quote& q) { return Args{StartAge(q), PercentOf(q.A, 10)}; }),
-                    Item("身故保险金：按所交保费和现金价值两者中较大的给付")});
+                    Item("身故保险金：按所交保费和现金价值两者中较大的给付")},
+                   // Before the pension the premiums paid stand for the larger of them and the cash
+                   // value; the rest of the first ten years' pension on a death after it is left out.
+                   [](const Quote& q, const TInsuRec& r) {
+                       return Flows(r, {Annuity(Risk::Pension, PercentOf(q.A, 10), StartAge(q)),
+                                        ReturnOfPremiums(Risk::Death).until(StartAge(q))});
+                   });
 }
 
 ProductDecl songhe() {
@@ -178,7 +222,16 @@ ProductDecl songhe() {
                                          PercentOf(q.A, 200)};
                          }),
                     Item("身故保险金：按所交保费和现金价值两者中较大的给付(%d岁前)；所交保费(%d岁后)",
-                         [](const Quote& q) { return Args{StartAge(q), StartAge(q)}; })});
+                         [](const Quote& q) { return Args{StartAge(q), StartAge(q)}; })},
+                   // The birthday payments go on every ten years, half the sum more each time. Death
+                   // pays the premiums paid (before the pension the larger of them and the cash value).
+                   [](const Quote& q, const TInsuRec& r) {
+                       const int start = StartAge(q);
+                       LineFlows f = Flows(r, {Annuity(Risk::Pension, PercentOf(q.A, 10), start)});
+                       for (int k = 1; start + 10 * k <= kLastAge; ++k)
+                           f.add(AtAges(Risk::Pension, PercentOf(q.A, 50 * k), {start + 10 * k}));
+                       return f.add(ReturnOfPremiums(Risk::Death));
+                   });
 }
 
 ProductDecl hongyun() {
@@ -200,6 +253,11 @@ ProductDecl hongyun() {
                   Item("创业保险金：%d元(22岁时)", [](const Quote& q) { return Args{PercentOf(q.A, 50)}; }),
                   Item("婚嫁保险金：%d元(25岁时)", [](const Quote& q) { return Args{PercentOf(q.A, 50)}; }),
                   ItemA("身故保险金：返还所交保费(18岁前)；%d元(18岁后)"), Item(kDividend)};
+    // The payments at 18 and 22 start the child in life: counted as education.
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {AtAges(Risk::Education, PercentOf(q.A, 50), {18, 22}), AtMaturity(PercentOf(q.A, 50)),
+                         ReturnOfPremiums(Risk::Death).until(18), Level(Risk::Death, q.A).after(18)});
+    };
     return d;
 }
 
@@ -216,6 +274,10 @@ ProductDecl shaoerliangquan() {
     d.premium = AOverTimesRate(1000);
     d.benefits = {ItemA("生存保险金：%d元(22岁时)；满18岁后可提前领取合同当时现金价值的生存金"),
                   Item("身故保险金：所交保费(18岁前)；所交保费的2倍(18岁后)"), Item("免交保费：投保人在被保险人18岁前身故免交余下保费")};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {AtMaturity(static_cast<double>(q.A)), ReturnOfPremiums(Risk::Death).until(18),
+                         ReturnOfPremiums(Risk::Death, 2.0).after(18), Waiver(Risk::Death)});
+    };
     return d;
 }
 
@@ -223,7 +285,7 @@ Check WomenOnly() { return SexIs("女", "只有女性才能购买该险种。");
 
 // The women's products take any text as the sum insured: a non-number fails at conversion.
 ProductDecl nvxing(const QString& dialogClass, const QString& name, const QString& table, Check ageCheck,
-                   QVector<BenefitItem> benefits) {
+                   QVector<BenefitItem> benefits, FlowsFn flows) {
     ProductDecl d = Product(kRenshou, dialogClass, {name}, name);
     ControlDecl amount = AmountEdit();
     amount.digitsOnly = false;
@@ -235,7 +297,19 @@ ProductDecl nvxing(const QString& dialogClass, const QString& name, const QStrin
     d.table = AgeKeyTable(table);
     d.premium = FeeTimesAOver(1000);
     d.benefits = std::move(benefits);
+    d.flows = std::move(flows);
     return d;
+}
+
+// What both women's products pay the insured woman: cancer and lupus as critical illnesses,
+// surgery and a hip fracture as medical lump sums.
+QVector<Benefit> WomensBenefits(const Quote& q) {
+    return {Level(Risk::Death, q.A),
+            Level(Risk::Disability, q.A),
+            Level(Risk::CriticalIllness, PercentOf(q.A, 40)),
+            Level(Risk::CriticalIllness, PercentOf(q.A, 20)),
+            Level(Risk::Medical, PercentOf(q.A, 5)),
+            Level(Risk::Medical, PercentOf(q.A, 5))};
 }
 
 BenefitItem PercentItem(const QString& templ, int percent) {
@@ -247,7 +321,8 @@ ProductDecl nvxingA() {
                   AgeBetween(16, 60, "被保险人的年龄已经超过了购买年龄(60岁)或不到购买年龄(16岁)。"),
                   {ItemA("身故或高残保险金：%d元"), PercentItem("癌症医疗保险金：%d元(180日后)", 40),
                    PercentItem("系统性红斑狼疮保险金：%d元(180日后)", 20), PercentItem("手术医疗保险金：%d元(180日后)", 5),
-                   PercentItem("髋部骨折医疗保险金：%d元", 5)});
+                   PercentItem("髋部骨折医疗保险金：%d元", 5)},
+                  [](const Quote& q, const TInsuRec& r) { return Flows(r, WomensBenefits(q)); });
 }
 
 ProductDecl nvxingB() {
@@ -259,7 +334,13 @@ ProductDecl nvxingB() {
                    Item("怀孕期疾病医疗保险金：%d元—%d元",
                         [](const Quote& q) { return Args{PercentOf(q.A, 5), PercentOf(q.A, 20)}; }),
                    PercentItem("附带被保人先天性疾病保险金：%d元(6岁前)", 15),
-                   PercentItem("附带被保人身故保险金：%d元(6岁前)", 10)});
+                   PercentItem("附带被保人身故保险金：%d元(6岁前)", 10)},
+                  // Pregnancy illness at its most. The attached child's benefits are on a person
+                  // whose age the dialog does not know: left out.
+                  [](const Quote& q, const TInsuRec& r) {
+                      LineFlows f = Flows(r, WomensBenefits(q));
+                      return f.add(Level(Risk::Medical, PercentOf(q.A, 20))).add(Waiver(Risk::Death));
+                  });
 }
 
 // A one-year rider priced by a rate per thousand in edFee that the user may change; the rate is
@@ -297,6 +378,9 @@ ProductDecl fujiayiwai() {
     ProductDecl d = byClassRider("TrenshoufujiayiwaiFm", "附加意外伤害", {2, 3, 4, 5, 7, 9}, DialogKind::Computed);
     d.benefits = {Item("残疾保险金：%d—%d元", [](const Quote& q) { return Args{PercentOf(q.A, 10), q.A}; }),
                   ItemA("身故保险金：%d元")};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {Level(Risk::AccidentDeath, q.A), Level(Risk::Disability, q.A)});
+    };
     return d;
 }
 
@@ -307,6 +391,10 @@ ProductDecl fujiayiwaijintie() {
     d.benefits = {Item("遭受意外伤害而住院按实际住院天数的70％×%f元给付", [x](const Quote& q) { return Args{x(q)}; }),
                   Item("遭受意外伤害造成骨折而未住院按%f元—%f元给付",
                        [x](const Quote& q) { return Args{4 * x(q), 60 * x(q)}; })};
+    // A fracture without a stay in hospital, at its most, as a medical lump sum.
+    d.flows = [x](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {DailyAllowance(0.7 * x(q)), Level(Risk::Medical, 60 * x(q))});
+    };
     return d;
 }
 
@@ -317,6 +405,8 @@ ProductDecl fujiayiwaiyiliao() {
     ProductDecl d = byClassRider("TrenshoufujiayiwaiyiliaoFm", "附加意外伤害医疗", {7, 9, 14, 18, 25, 35},
                                  DialogKind::InputsOnly);
     d.benefits = {ItemA("意外伤害医疗保险金：按实际医疗费用扣除100元后的80%%给付，每次最高%d元")};
+    // The limit is per accident; stated as the year's limit.
+    d.flows = [](const Quote& q, const TInsuRec& r) { return Flows(r, {AnnualLimit(Risk::Medical, q.A)}); };
     return d;
 }
 
@@ -336,6 +426,7 @@ ProductDecl fujiazhuyuan() {
     ProductDecl d = byAgeRider("TrenshoufujiazhuyuanFm", "附加住院医疗",
                                {{15, 52}, {30, 45}, {40, 50}, {50, 56}, {55, 65}, {60, 72}, {65, 76}});
     d.benefits = {ItemA("住院医疗保险金：按合理住院医疗费用扣除100元后的80%%给付，每年最高%d元")};
+    d.flows = [](const Quote& q, const TInsuRec& r) { return Flows(r, {AnnualLimit(Risk::Medical, q.A)}); };
     return d;
 }
 
@@ -345,12 +436,15 @@ ProductDecl fujiazhuyuanjintie() {
     // The sum insured is the year's limit; a hundredth of it is paid a day in hospital.
     d.benefits = {Item("住院生活津贴：每天%d元(每次住院最多90天)，每年最高%d元",
                        [](const Quote& q) { return Args{PercentOf(q.A, 1), q.A}; })};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {DailyAllowance(PercentOf(q.A, 1)), AnnualLimit(Risk::HospitalAllowance, q.A)});
+    };
     return d;
 }
 
 // An inputs-only product priced per 1000 from its own table by age, key and sex.
 ProductDecl ownTable(const QString& dialogClass, const QString& name, const QString& table, QVector<ControlDecl> controls,
-                     KeyRule rule, Check ageCheck, QVector<BenefitItem> benefits) {
+                     KeyRule rule, Check ageCheck, QVector<BenefitItem> benefits, FlowsFn flows) {
     ProductDecl d = Product(kRenshou, dialogClass, {name}, name, DialogKind::InputsOnly);
     d.controls = std::move(controls);
     d.singlePremiumSwitch = true;
@@ -360,6 +454,7 @@ ProductDecl ownTable(const QString& dialogClass, const QString& name, const QStr
     d.factors = F1;
     d.premium = AOverTimesRate(1000);
     d.benefits = std::move(benefits);
+    d.flows = std::move(flows);
     return d;
 }
 
@@ -371,7 +466,12 @@ ProductDecl hongshou() {
                              {Item("年金：从%d岁至80岁每年领取%d元",
                                    [](const Quote& q) { return Args{StartAge(q), PercentOf(q.A, 10)}; }),
                               ItemA("满期保险金：%d元(80岁时)"),
-                              Item("身故保险金：按所交保费和现金价值两者中较大的给付"), Item(kDividend)});
+                              Item("身故保险金：按所交保费和现金价值两者中较大的给付"), Item(kDividend)},
+                             // The premiums paid stand for the larger of them and the cash value.
+                             [](const Quote& q, const TInsuRec& r) {
+                                 return Flows(r, {Annuity(Risk::Pension, PercentOf(q.A, 10), StartAge(q)),
+                                                  AtMaturity(static_cast<double>(q.A)), ReturnOfPremiums(Risk::Death)});
+                             });
     d.table = {"Tbhongshou", {AgeColumn(), KeyColumnNamed("PayMethod"), ControlColumn("GetAge", "cbGetAge"), SexColumn()}};
     return d;
 }
@@ -380,14 +480,20 @@ ProductDecl hongfu99() {
     return ownTable("Trenshou99hongfufm", "99鸿福两全保险", "Tb99hongfu",
                     {PayMethodCombo(kFourModes), PayTermCombo({"10年", "20年"}), InsuTermCombo({"终身"}), AmountEdit()},
                     KeyRule::K2, AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。"),
-                    {PercentItem("生存保险金：%d元/5年", 10), ItemA("身故保险金：%d元")});
+                    {PercentItem("生存保险金：%d元/5年", 10), ItemA("身故保险金：%d元")},
+                    [](const Quote& q, const TInsuRec& r) {
+                        return Flows(r, {EveryYears(Risk::Pension, PercentOf(q.A, 10), 5, 5), Level(Risk::Death, q.A)});
+                    });
 }
 
 ProductDecl shengminglvyin() {
     return ownTable("TrenshoushengminglvyinFm", "生命绿荫疾病保险", "Tbshengminglvyin",
                     {PayMethodCombo({"年交", "趸交"}), PayTermCombo({"3年"}), InsuTermCombo({"终身"}), AmountEdit()},
                     KeyRule::K2, AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。"),
-                    {ItemA("重大疾病保险金：%d元(180天后)"), ItemA("身故保险金：%d元")});
+                    {ItemA("重大疾病保险金：%d元(180天后)"), ItemA("身故保险金：%d元")},
+                    [](const Quote& q, const TInsuRec& r) {
+                        return Flows(r, {Level(Risk::CriticalIllness, q.A), Level(Risk::Death, q.A)});
+                    });
 }
 
 ProductDecl kangning() {
@@ -395,14 +501,19 @@ ProductDecl kangning() {
                     {PayMethodCombo({"年交", "趸交", "半年交"}), PayTermCombo({"10年", "20年"}), InsuTermCombo({"终身"}),
                      AmountEdit()},
                     KeyRule::K2, AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。"),
-                    {PercentItem("重疾保险金：%d元(180天后)", 200), PercentItem("身故或高残保险金：%d元", 300)});
+                    {PercentItem("重疾保险金：%d元(180天后)", 200), PercentItem("身故或高残保险金：%d元", 300)},
+                    [](const Quote& q, const TInsuRec& r) {
+                        return Flows(r, {Level(Risk::CriticalIllness, PercentOf(q.A, 200)),
+                                         Level(Risk::Death, PercentOf(q.A, 300)), Level(Risk::Disability, PercentOf(q.A, 300))});
+                    });
 }
 
 ProductDecl hongsheng() {
     return ownTable("TrenshouhongshengFm", "鸿盛终身保险(分红型)", "Tbhongsheng",
                     {PayMethodCombo(kFourModes), PayTermCombo({"10年", "15年", "20年"}), InsuTermCombo({"终身"}), AmountEdit()},
                     KeyRule::K2, AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。"),
-                    {ItemA("身故保险金：%d元"), Item(kDividend)});
+                    {ItemA("身故保险金：%d元"), Item(kDividend)},
+                    [](const Quote& q, const TInsuRec& r) { return Flows(r, {Level(Risk::Death, q.A)}); });
 }
 
 // Five yearly payments (or one) whatever the insurance term, so the key is the term and the mode.
@@ -413,7 +524,10 @@ ProductDecl hongrui() {
                     KeyRule::K6, AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。"),
                     {Item("满期保险金：%d元(%d年期满时)",
                           [](const Quote& q) { return Args{q.A, LeadingNumber(q.session.text("cbInsuTerm"))}; }),
-                     ItemA("身故保险金：%d元"), Item(kDividend)});
+                     ItemA("身故保险金：%d元"), Item(kDividend)},
+                    [](const Quote& q, const TInsuRec& r) {
+                        return Flows(r, {AtMaturity(static_cast<double>(q.A)), Level(Risk::Death, q.A)});
+                    });
 }
 
 ProductDecl hongxing() {
@@ -421,7 +535,11 @@ ProductDecl hongxing() {
                     {PayMethodCombo({"年交", "趸交"}), PayTermCombo({"3年", "6年", "9年"}), InsuTermCombo({"保至22岁"}),
                      AmountEdit()},
                     KeyRule::K2, AgeAtMost(14, "被保险人的年龄已经超过了购买年龄(14岁)。"),
-                    {ItemA("满期保险金：%d元(22岁时)"), ItemA("身故保险金：返还所交保费(18岁前)；%d元(18岁后)"), Item(kDividend)});
+                    {ItemA("满期保险金：%d元(22岁时)"), ItemA("身故保险金：返还所交保费(18岁前)；%d元(18岁后)"), Item(kDividend)},
+                    [](const Quote& q, const TInsuRec& r) {
+                        return Flows(r, {AtMaturity(static_cast<double>(q.A)), ReturnOfPremiums(Risk::Death).until(18),
+                                         Level(Risk::Death, q.A).after(18)});
+                    });
 }
 
 ProductDecl kangningzhongji() {
@@ -429,7 +547,11 @@ ProductDecl kangningzhongji() {
                     {PayMethodCombo({"年交", "趸交", "月交"}), PayTermCombo({"5年", "10年", "20年"}), InsuTermCombo({"终身"}),
                      AmountEdit()},
                     KeyRule::K2, AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。"),
-                    {ItemA("重疾保险金：%d元(180天后)"), ItemA("身故或高残保险金：%d元"), Item(kDividend)});
+                    {ItemA("重疾保险金：%d元(180天后)"), ItemA("身故或高残保险金：%d元"), Item(kDividend)},
+                    [](const Quote& q, const TInsuRec& r) {
+                        return Flows(r, {Level(Risk::CriticalIllness, q.A), Level(Risk::Death, q.A),
+                                         Level(Risk::Disability, q.A)});
+                    });
 }
 
 ProductDecl zinvA() {
@@ -437,14 +559,21 @@ ProductDecl zinvA() {
                     {PayMethodCombo({"年交", "趸交"}), PayTermCombo({"交至14岁"}), InsuTermCombo({"保至21岁"}), AmountEdit()},
                     KeyRule::K7, AgeAtMost(13, "被保险人的年龄已经超过了购买年龄(13岁)。"),
                     {PercentItem("高中教育金：每年%d元(15岁至17岁)", 10), PercentItem("大学教育金：每年%d元(18岁至21岁)", 25),
-                     Item("身故保险金：返还所交保费")});
+                     Item("身故保险金：返还所交保费")},
+                    [](const Quote& q, const TInsuRec& r) {
+                        return Flows(r, {Annuity(Risk::Education, PercentOf(q.A, 10), 15, 3),
+                                         Annuity(Risk::Education, PercentOf(q.A, 25), 18, 4), ReturnOfPremiums(Risk::Death)});
+                    });
 }
 
 ProductDecl zinvB() {
     return ownTable("TrenshouzinvBFm", "子女教育保险B", "TbzinvB",
                     {PayMethodCombo({"年交", "趸交"}), PayTermCombo({"交至17岁"}), InsuTermCombo({"保至21岁"}), AmountEdit()},
                     KeyRule::K7, AgeAtMost(16, "被保险人的年龄已经超过了购买年龄(16岁)。"),
-                    {PercentItem("大学教育金：每年%d元(18岁至21岁)", 25), Item("身故保险金：返还所交保费")});
+                    {PercentItem("大学教育金：每年%d元(18岁至21岁)", 25), Item("身故保险金：返还所交保费")},
+                    [](const Quote& q, const TInsuRec& r) {
+                        return Flows(r, {Annuity(Risk::Education, PercentOf(q.A, 25), 18, 4), ReturnOfPremiums(Risk::Death)});
+                    });
 }
 
 // Premium-driven like 鸿泰: the table gives the sum insured that 1000 yuan paid every third
@@ -464,6 +593,13 @@ ProductDecl hongfu() {
     d.record = [sum](const Quote& q, TInsuRec& rec) { rec.Amount = FormatText("%0.2f", {sum(q)}); };
     d.benefits = {Item("满期保险金：%f元(70岁时)", [sum](const Quote& q) { return Args{sum(q)}; }),
                   Item("身故保险金：%f元", [sum](const Quote& q) { return Args{sum(q)}; }), Item(kDividend)};
+    // The premium is paid every third year up to 70; stated as a third of it every year, which
+    // comes to about the same by then.
+    d.flows = [sum](const Quote& q, const TInsuRec& r) {
+        LineFlows f = Flows(r, {AtMaturity(sum(q)), Level(Risk::Death, sum(q))});
+        f.premiums = {static_cast<double>(q.A) / 3, 1, Premiums::Span::ToAge, 70};
+        return f;
+    };
     return d;
 }
 

@@ -7,6 +7,8 @@ namespace Products {
 
 namespace {
 
+using namespace Illustration;
+
 const int kXinhua = 5;
 const QString kSingle = QStringLiteral("趸交");
 const QString kOnce = QStringLiteral("一次性");  // accident and hospital products are paid once a year
@@ -56,6 +58,9 @@ ProductDecl dingqiA() {
     d.premium = FeeTimesAOver(10000);
     d.benefits = {Item("身故或高残保险金：%d元+所交保费(一年内)；%d(一年后)",
                        [](const Quote& q) { return Args{PercentOf(q.A, 10), q.A}; })};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {Level(Risk::Death, q.A).firstYear(0.1), Level(Risk::Disability, q.A).firstYear(0.1)});
+    };
     return d;
 }
 
@@ -72,6 +77,10 @@ ProductDecl meimanrensheng() {
     d.benefits = {Item("生存保险金：%d元/3年", [](const Quote& q) { return Args{PercentOf(q.A, 10)}; }),
                   ItemA("高残保险金：%d元×(1+0.05×已保年数)"), ItemA("身故保险金：%d元×(1+0.05×已保年数)"),
                   Item("豁免高残之日起的分期保费")};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {EveryYears(Risk::Pension, PercentOf(q.A, 10), 3, 3), Growing(Risk::Disability, q.A, 0.05),
+                         Growing(Risk::Death, q.A, 0.05), Waiver(Risk::Disability)});
+    };
     return d;
 }
 
@@ -99,6 +108,9 @@ ProductDecl yiwaishanghai() {
     ProductDecl d = accidentBySum("TxinhuayiwaishanghaiFm", {"意外伤害保险", "人身意外伤害保险"}, "意外伤害保险", {2, 4, 7});
     d.checks = {AgeRange(16, 65)};
     d.benefits = {ItemA(kAccidentDeath), ItemA(kAccidentDisability)};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {Level(Risk::AccidentDeath, q.A), Level(Risk::Disability, q.A)});
+    };
     return d;
 }
 
@@ -106,6 +118,7 @@ ProductDecl yiwaiyiliao() {
     ProductDecl d = accidentBySum("TxinhuayiwaiyiliaoFm", {"附加意外伤害医疗保险"}, "附加意外伤害医疗保险",
                                   {4, 5, 6, 9, 14, 19});
     d.benefits = {ItemA("公司承担因意外伤害而引起的医疗费用，但累计不超过%d元")};
+    d.flows = [](const Quote& q, const TInsuRec& r) { return Flows(r, {AnnualLimit(Risk::Medical, q.A)}); };
     return d;
 }
 
@@ -136,6 +149,10 @@ ProductDecl fujiazhuyuanbutie() {
         rec.Amount = QString::number(q.A * 9000);
     };
     d.benefits = {Item("住院补贴保险金：%d元——%d元", [](const Quote& q) { return Args{q.A * 50, q.A * 9000}; })};
+    // Read as 50 yuan a unit a day in hospital, up to 9000 a unit in the year.
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {DailyAllowance(q.A * 50), AnnualLimit(Risk::HospitalAllowance, q.A * 9000)});
+    };
     return d;
 }
 
@@ -153,6 +170,9 @@ ProductDecl fujiayiwaishanghaiyiliao() {
     };
     d.benefits = {Item(kAccidentDeath, [](const Quote& q) { return Args{q.A * 50000}; }),
                   Item(kAccidentDisability, [](const Quote& q) { return Args{q.A * 50000}; })};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {Level(Risk::AccidentDeath, q.A * 50000), Level(Risk::Disability, q.A * 50000)});
+    };
     d.extraLines = [](const Quote& q) {
         TInsuRec rec;
         OncePaidRecord(q, rec);
@@ -163,6 +183,7 @@ ProductDecl fujiayiwaishanghaiyiliao() {
         rec.InsuChar = QStringLiteral("22");
         rec.DialogClass = q.session.decl().dialogClass;
         rec.Inputs = q.session.inputsJson();
+        rec.Flows = ToJsonText(Flows(rec, {AnnualLimit(Risk::Medical, q.A * 2000)}));
         return QList<TInsuRec>{rec};
     };
     return d;
@@ -193,6 +214,9 @@ ProductDecl dingqiB() {
     d.refusal = RefusalWithTerm;
     d.premium = FeeTimesAOver(10000);
     d.benefits = {ItemA("身故或高残保险金%d元")};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {Level(Risk::Death, q.A), Level(Risk::Disability, q.A)});
+    };
     return d;
 }
 
@@ -229,6 +253,19 @@ ProductDecl jinsenianhua() {
             }
         },
         Item("身故保险金：领取养老金前身故，退还所交保费")};
+    // Paid yearly, monthly (twelve a year) or once; the policy ends with a payment made once.
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        const int start = LeadingNumber(q.session.text("cbGetAge"));
+        const double units = static_cast<double>(q.A);
+        LineFlows f = Flows(r, {ReturnOfPremiums(Risk::Death).until(start)});
+        switch (q.session.index("cbGetMethod")) {
+        case 1: return f.add(Annuity(Risk::Pension, 12 * 100 * units, start));
+        case 2:
+            f.cover = {Cover::Kind::ToAge, start};
+            return f.add(AtAges(Risk::Pension, 10000 * units, {start}));
+        default: return f.add(Annuity(Risk::Pension, 1000 * units, start));
+        }
+    };
     return d;
 }
 
@@ -250,6 +287,9 @@ ProductDecl jiqingyouyu() {
                            return Args{q.A, q.session.insuredAge() + LeadingNumber(q.session.text("cbInsuTerm"))};
                        }),
                   ItemA("身故保险金%d元"), Item(kDividend)};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {AtMaturity(static_cast<double>(q.A)), Level(Risk::Death, q.A)});
+    };
     return d;
 }
 
@@ -263,6 +303,10 @@ ProductDecl jianlezenge() {
     d.premium = FeeTimesAOver(1000);
     d.benefits = {ItemA("重大疾病保险金%d元起(生效180天后，随红利增额)"), ItemA("身故保险金%d元起(随红利增额)"),
                   Item("红利用于增加保额(红利由公司每年宣布)")};
+    // The sums as they start: dividends, and the additions they buy, are not illustrated.
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {Level(Risk::CriticalIllness, q.A), Level(Risk::Death, q.A)});
+    };
     return d;
 }
 
@@ -279,6 +323,7 @@ ProductDecl zhuyuanyiliao() {
     d.premium = AOverTimesRate(1000);
     d.record = OncePaidRecord;
     d.benefits = {ItemA("住院医疗保险金：按合理住院医疗费用给付，每年累计不超过%d元")};
+    d.flows = [](const Quote& q, const TInsuRec& r) { return Flows(r, {AnnualLimit(Risk::Medical, q.A)}); };
     return d;
 }
 
@@ -297,6 +342,9 @@ ProductDecl yangguang() {
     };
     d.benefits = {Item("教育金%d元/年(18岁至21岁)", [](const Quote& q) { return Args{PercentOf(q.A, 20)}; }),
                   ItemA("身故保险金%d元"), Item(kDividend)};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {Annuity(Risk::Education, PercentOf(q.A, 20), 18, 4), Level(Risk::Death, q.A)});
+    };
     return d;
 }
 
