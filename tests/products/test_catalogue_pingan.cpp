@@ -1,6 +1,8 @@
 // The Ping An catalogue through the product pattern: keys, premiums, every line a product adds
-// (the free lines after it), benefit texts, limits, refusals and the change handlers.
+// (the free lines after it), benefit texts, limits, refusals, the change handlers and what the
+// lines pay by policy year.
 #include "data/en_query.h"
+#include "illustration/illustration.h"
 #include "products_test_support.h"
 #include "support/test_data.h"
 
@@ -14,6 +16,12 @@ const ProductDecl& Pingan(const QString& pickerName) {
     const ProductDecl* d = FindByPickerName(kPingan, pickerName);
     if (!d) throw std::logic_error(("no Ping An product " + pickerName).toStdString());
     return *d;
+}
+
+// The line as the plan prints it; what it states by year is checked by its illustration.
+TInsuRec Printed(TInsuRec line) {
+    line.Flows.clear();
+    return Rendered(line);
 }
 
 const QString kDividend = "公司根据分红保险业务的实际经营状况确定红利";
@@ -67,7 +75,7 @@ TEST_P(PinganLines, KeyPremiumAndEveryLine) {
         TInsuRec expected = c.lines[i];
         if (i == 0) expected.Fee = c.fee;
         EXPECT_EQ(out.lines[i].Benefit, expected.Benefit) << i;
-        EXPECT_EQ(Rendered(out.lines[i]), expected) << i << " " << out.lines[i].InsuName.toStdString();
+        EXPECT_EQ(Printed(out.lines[i]), expected) << i << " " << out.lines[i].InsuName.toStdString();
     }
 }
 
@@ -264,6 +272,93 @@ INSTANTIATE_TEST_SUITE_P(
              10000.0 / 10000 * 45,
              {line("附加意外伤害保险", "10000", "一年", "一年", "年交",
                    items({"意外身故保险金10000元", "意外伤残保险金5000—10000元"}))}}));
+
+// What a line costs and pays by policy year, worked out by hand from its benefit sentences.
+struct YearFact {
+    int year;
+    double cumulativePremium;
+    double death;
+};
+struct Figures {
+    QString picker;
+    int age;
+    Inputs inputs;
+    QString update;  // sets the row's rate to 123.45; empty for the dialog's own rates
+    QVariantList where;
+    int line;      // which line of the OK: 0 the product's own, then the lines it brings
+    int issueAge;  // the covered person's age: the child's where the line is told by it
+    int coverYears, payingYears;
+    QVector<YearFact> years;
+    QVector<std::pair<int, double>> survivalAtAge;  // rows by the covered person's age at the year's end
+    double survivalTotal;
+};
+
+void PrintTo(const Figures& c, std::ostream* os) { *os << c.picker.toStdString() << " line " << c.line; }
+
+class PinganFigures : public DataTest, public ::testing::WithParamInterface<Figures> {};
+
+TEST_P(PinganFigures, PremiumsBenefitsAndSurvivalPaymentsByYear) {
+    const Figures& c = GetParam();
+    if (!c.update.isEmpty()) {
+        EXPECT_EQ(TEnQuery(kPingan).ExecuteSQL(c.update, QVariantList{123.45} + c.where), 1) << c.update.toStdString();
+    }
+    ProductSession s(Pingan(c.picker), c.age, "男", kPingan);
+    Enter(s, c.inputs);
+    const Outcome out = s.ok();
+    ASSERT_GT(out.lines.size(), c.line);
+    const Illustration::LineIllustration ill =
+        Illustration::IllustrateLine(out.lines[c.line], c.age, "男", Illustration::SampleBasis());
+    EXPECT_EQ(ill.issueAge, c.issueAge);
+    EXPECT_EQ(ill.coverYears, c.coverYears);
+    ASSERT_EQ(ill.rows.size(), c.coverYears);
+    EXPECT_EQ(ill.payingYears, c.payingYears);
+    for (const YearFact& f : c.years) {
+        const Illustration::YearRow& r = ill.rows[f.year - 1];
+        EXPECT_NEAR(r.cumulativePremium, f.cumulativePremium, 0.005) << "year " << f.year;
+        EXPECT_NEAR(r.deathBenefit, f.death, 0.005) << "year " << f.year;
+    }
+    for (const auto& [age, amount] : c.survivalAtAge) {
+        const int year = age - c.issueAge;
+        ASSERT_TRUE(year >= 1 && year <= ill.rows.size()) << age;
+        EXPECT_NEAR(ill.rows[year - 1].survival, amount, 0.005) << "age " << age;
+    }
+    EXPECT_NEAR(ill.rows.last().cumulativeSurvival, c.survivalTotal, 0.005);
+    for (const Illustration::YearRow& r : ill.rows) {
+        if (r.year > c.payingYears) {
+            EXPECT_EQ(r.premium, 0.0) << "year " << r.year;
+        }
+        EXPECT_GE(r.cashValue, 0.0);
+    }
+}
+
+const QVariantList kHongsheng30 = {30, "10年年交", "男"};
+const Inputs kHongshengInputs = {{"cbPayTerm", "10年"}, {"edInsuAmount", "100000"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Pingan, PinganFigures,
+    ::testing::Values(
+        // 3381 a year to 15; 4000 at 18 to 21, 8000 at 25, 10000 at 60; death: the cash value
+        // (stated as the premiums paid) up to 25, 10000 after.
+        Figures{"世纪彩虹少儿两全保险(分红型)", 7, {{"edInsuAmount", "10000"}}, "", {}, 0, 7, 53, 8,
+                {{1, 3381, 3381}, {8, 27048, 27048}, {18, 27048, 27048}, {19, 27048, 10000}, {53, 27048, 10000}},
+                {{17, 0}, {18, 4000}, {21, 4000}, {22, 0}, {25, 8000}, {60, 10000}}, 34000},
+        // Whole life paid ten years: A×10% and the premium in the first year, A after.
+        Figures{"鸿盛终身寿险(分红型)", 30, kHongshengInputs, kHongsheng, kHongsheng30, 0, 30, 75, 10,
+                {{1, 1234.5, 11234.5}, {2, 2469, 100000}, {10, 12345, 100000}, {75, 12345, 100000}}, {}, 0},
+        // The free dignity advance costs nothing and lasts as long as the product.
+        Figures{"鸿盛终身寿险(分红型)", 30, kHongshengInputs, kHongsheng, kHongsheng30, 2, 30, 75, 0,
+                {{1, 0, 0}, {75, 0, 0}}, {}, 0},
+        // One year of accident medical cover: (10000 − 1000) / 1000 × 6 + 24.
+        Figures{"附加意外伤害医疗保险(2002)", 40, {{"edInsuAmount", "10000"}}, "", {}, 0, 40, 1, 1, {{1, 78, 0}}, {}, 0},
+        // Told by the child's ages (5 now, a girl): paid until 25; school funds at 12, 15, 18,
+        // the start fund at 25; 1200 a year from 60 to the end of the illustration (46
+        // payments); death returns the premiums before 25 and pays 10000 from 25 to 60.
+        Figures{"育英年金终身保险", 30, {{"edAge", "5"}, {"cbSex", "女"}, {"edInsuAmount", "10000"}},
+                "update Tbyuyingnianjin set Fee=? where Age=? and PayMethod=? and Age1=?", {30, "年交", 5}, 0, 5,
+                100, 20,
+                {{1, 1234.5, 1234.5}, {20, 24690, 24690}, {21, 24690, 10000}, {55, 24690, 10000}, {56, 24690, 0}},
+                {{12, 1000}, {15, 1500}, {18, 2500}, {25, 5000}, {59, 0}, {60, 1200}, {105, 1200}},
+                1000 + 1500 + 2500 + 5000 + 46 * 1200}));
 
 // What stops an OK: eligibility in the product's order, the required inputs, zero rates.
 struct Stop {

@@ -1,9 +1,13 @@
 // The Taiping catalogue through the product pattern: keys (with the smoker column), premiums,
-// records, benefit texts, limits, units, the two sheets of 无事意外 and the pension of 寿比南山.
+// records, benefit texts, limits, units, the two sheets of 无事意外, the pension of 寿比南山 and
+// what the lines pay by policy year.
+#include "illustration/illustration.h"
 #include "products/taiping/shoubinanshan.h"
 #include "products/taiping/wushiyiwai.h"
 #include "products_test_support.h"
 #include "support/test_data.h"
+
+#include <QRegularExpression>
 
 using namespace Products;
 
@@ -16,6 +20,12 @@ const ProductDecl& Taiping(const QString& picker) {
     const ProductDecl* d = FindByPickerName(kTaiping, picker);
     if (!d) throw std::logic_error(("no Taiping product " + picker).toStdString());
     return *d;
+}
+
+// The line as the plan prints it; what it states by year is checked by its illustration.
+TInsuRec Printed(TInsuRec line) {
+    line.Flows.clear();
+    return Rendered(line);
 }
 
 void SetTaipingRate(const QString& update, const QVariantList& args) {
@@ -31,7 +41,7 @@ void ExpectLine(ProductSession& s, const TInsuRec& expected) {
     EXPECT_TRUE(out.closePicker);
     EXPECT_EQ(out.lines[0].Benefit, expected.Benefit);
     EXPECT_EQ(out.lines[0].Fee, expected.Fee);
-    EXPECT_EQ(Rendered(out.lines[0]), expected);
+    EXPECT_EQ(Printed(out.lines[0]), expected);
 }
 
 // A rate-table product: the case marks the row its key must reach with a rate of its own and
@@ -210,6 +220,86 @@ INSTANTIATE_TEST_SUITE_P(
                      withFee(line("附加意外伤害医疗费补偿医疗保险", "20000", "一年", "一年", "年交",
                                   items({"意外伤害医疗费用保险金：每次事故最高20000元(扣除100元后按80%给付)"})),
                              20000.0 / 1000 * 5)}));
+
+// What a line costs and pays by policy year, worked out by hand from its benefit sentences.
+struct YearFact {
+    int year;
+    double cumulativePremium;
+    double death;
+};
+struct FigureCase {
+    QString picker;
+    int age;
+    QString sex;
+    Inputs inputs;
+    QString update;  // sets the row's rate to 123.45; empty for the dialog's own rates
+    QVariantList row;
+    int coverYears, payingYears;
+    QVector<YearFact> years;
+    QVector<std::pair<int, double>> survivalAtAge;  // rows by the insured's age at the year's end
+    double survivalTotal;
+};
+
+void PrintTo(const FigureCase& c, std::ostream* os) { *os << c.picker.toStdString(); }
+
+class TaipingFigures : public DataTest, public ::testing::WithParamInterface<FigureCase> {};
+
+TEST_P(TaipingFigures, PremiumsBenefitsAndSurvivalPaymentsByYear) {
+    const FigureCase& c = GetParam();
+    if (!c.update.isEmpty()) SetTaipingRate(c.update, QVariantList{123.45} + c.row);
+    ProductSession s(Taiping(c.picker), c.age, c.sex, kTaiping);
+    Enter(s, c.inputs);
+    const Outcome out = s.ok();
+    ASSERT_EQ(out.lines.size(), 1);
+    const Illustration::LineIllustration ill =
+        Illustration::IllustrateLine(out.lines[0], c.age, c.sex, Illustration::SampleBasis());
+    EXPECT_EQ(ill.coverYears, c.coverYears);
+    ASSERT_EQ(ill.rows.size(), c.coverYears);
+    EXPECT_EQ(ill.payingYears, c.payingYears);
+    for (const YearFact& f : c.years) {
+        const Illustration::YearRow& r = ill.rows[f.year - 1];
+        EXPECT_NEAR(r.cumulativePremium, f.cumulativePremium, 0.005) << "year " << f.year;
+        EXPECT_NEAR(r.deathBenefit, f.death, 0.005) << "year " << f.year;
+    }
+    for (const auto& [age, amount] : c.survivalAtAge) {
+        const int year = age - c.age;
+        ASSERT_TRUE(year >= 1 && year <= ill.rows.size()) << age;
+        EXPECT_EQ(ill.rows[year - 1].age, age);
+        EXPECT_NEAR(ill.rows[year - 1].survival, amount, 0.005) << "age " << age;
+    }
+    EXPECT_NEAR(ill.rows.last().cumulativeSurvival, c.survivalTotal, 0.005);
+    for (const Illustration::YearRow& r : ill.rows) {
+        if (r.year > c.payingYears) {
+            EXPECT_EQ(r.premium, 0.0) << "year " << r.year;
+        }
+        EXPECT_GE(r.cashValue, 0.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taiping, TaipingFigures,
+    ::testing::Values(
+        // 274 per thousand a year up to 14 (nine years); 10000 at 15, 16 and 17; death gives the
+        // premiums back.
+        FigureCase{"附加高中教育年金", 5, "男", {{"edInsuAmount", "10000"}}, "", {}, 12, 9,
+                   {{1, 2740, 2740}, {9, 24660, 24660}, {12, 24660, 24660}},
+                   {{14, 0}, {15, 10000}, {16, 10000}, {17, 10000}}, 30000},
+        // Paid up to 17, 2000 a year at 18 to 21, 10000 at 28, death 10000 throughout.
+        FigureCase{"太平锦绣前程少儿两全(分红型)", 5, "女", {{"edInsuAmount", "10000"}}, kJinxiu,
+                   {5, "年交至17岁", "女"}, 23, 12,
+                   {{1, 1234.5, 10000}, {12, 14814, 10000}, {23, 14814, 10000}},
+                   {{17, 0}, {18, 2000}, {21, 2000}, {22, 0}, {28, 10000}}, 18000},
+        // A term rider paid and covering to 55 (the printed 一年 is its yearly renewal).
+        FigureCase{"附加定期寿险", 30, "男", {{"cbPayTerm", "至55岁"}, {"edInsuAmount", "100000"}}, kDingqi,
+                   {30, "年交至55岁", "男", "非吸烟"}, 25, 25,
+                   {{1, 12345, 100000}, {25, 308625, 100000}}, {}, 0},
+        // A single premium of 28 per thousand buys fifteen years of accident cover: no death
+        // benefit but by accident.
+        FigureCase{"太平无事意外伤害保险", 30, "男",
+                   {{"edInsuAmount", "100000"}, {"cbPayMethod", "趸交"}, {"cbPayTerm", "15年"}}, "", {}, 15, 1,
+                   {{1, 2800, 0}, {15, 2800, 0}}, {}, 0},
+        // One year, three units: 29 + 2 × 26.
+        FigureCase{"附加意外伤害医疗", 30, "男", {{"edNum", "3"}}, "", {}, 1, 1, {{1, 81, 0}}, {}, 0}));
 
 // Every stop before a line is added: limits, empty and excess quantities, refusals.
 struct StopCase {
@@ -499,6 +589,48 @@ TEST_F(ShoubinanshanDialog, OkAddsTheLineWithThePensionSentence) {
                                   "保险期内身故返还所交保险费及每年2.5%利息", kDividend}));
     single.Fee = 7000;
     ExpectLine(t, single);
+}
+
+// The pension the sentence tells is paid in the rows of its ages and adds up to the total it
+// states; premiums run to the end age, death before it gives them back, and the line ends with
+// the last instalment.
+TEST_F(ShoubinanshanDialog, PensionByYearAddsUpToTheStatedTotal) {
+    SetTaipingRate(kYanglao, {120.0, 30, "保至60岁", "年交至60岁", "男"});
+    struct Case {
+        QString getMethod, getTerm;
+        double perYear;
+        int lastAge;
+    } const cases[] = {
+        {"年领", "10年", 5575, 69},
+        {"月领", "25年", 12 * 223, 84},
+        {"趸领", "", 50000, 60},
+    };
+    const QRegularExpression total("共领取([0-9.]+)元|^满期养老金([0-9.]+)元，60岁时一次性领取");
+    for (const Case& c : cases) {
+        ProductSession s = session();
+        Enter(s, {{"edInsuAmount", "50000"}, {"cbInsuTerm", "保至60岁"}, {"cbGetMethod", c.getMethod}});
+        if (!c.getTerm.isEmpty()) Enter(s, {{"cbGetTerm", c.getTerm}});
+        const Outcome out = s.ok();
+        ASSERT_EQ(out.lines.size(), 1);
+        const QString pensionItem = out.lines[0].Benefit.section("</li>", 0, 0).mid(4);
+        const QRegularExpressionMatch m = total.match(pensionItem);
+        ASSERT_TRUE(m.hasMatch()) << pensionItem.toStdString();
+        const double stated = (m.captured(1).isEmpty() ? m.captured(2) : m.captured(1)).toDouble();
+
+        const Illustration::LineIllustration ill =
+            Illustration::IllustrateLine(out.lines[0], 30, "男", Illustration::SampleBasis());
+        ASSERT_EQ(ill.rows.size(), c.lastAge - 30);
+        EXPECT_EQ(ill.payingYears, 30);
+        double paid = 0;
+        for (const Illustration::YearRow& r : ill.rows) {
+            EXPECT_NEAR(r.survival, r.age >= 60 ? c.perYear : 0.0, 0.005) << c.getMethod.toStdString() << " age " << r.age;
+            EXPECT_EQ(r.premium, r.age <= 60 ? 6000.0 : 0.0) << "age " << r.age;
+            EXPECT_EQ(r.deathBenefit, r.age <= 60 ? 6000.0 * r.year : 0.0) << "age " << r.age;
+            paid += r.survival;
+        }
+        EXPECT_NEAR(paid, stated, 0.005) << c.getMethod.toStdString();
+        EXPECT_EQ(ill.rows.last().cumulativeSurvival, paid);
+    }
 }
 
 TEST_F(ShoubinanshanDialog, EntryAgeByEndAge) {

@@ -7,6 +7,8 @@ namespace Products {
 
 namespace {
 
+using namespace Illustration;
+
 const int kPingan = 3;
 const QString kSingle = QStringLiteral("趸交");
 const QString kDividend = QStringLiteral("公司根据分红保险业务的实际经营状况确定红利");
@@ -35,12 +37,18 @@ std::function<QList<TInsuRec>(const Quote&)> freeLines(bool withDignity) {
             r.InsuTerm = QStringLiteral("一年");
             r.Amount = q.session.text("edInsuAmount").trimmed();
             r.Benefit = Li(FormatText("意外残疾保险金%d—%d元", {PercentOf(q.A, 10), q.A}));
+            r.Flows = ToJsonText(Flows(r, {Level(Risk::Disability, q.A)}));
             out << r;
         }
         if (withDignity) {
             TInsuRec r;
             r.InsuName = QStringLiteral("生命尊严提前给付(赠送)");
             r.Benefit = Li(FormatText("提前给付保险金%d—100000元", {PercentOf(q.A, 50)}));
+            // It pays part of the product's death benefit early, for as long as the product
+            // covers: no money of its own.
+            LineFlows f = Flows(r, {});
+            if (const auto cover = CoverFromTerm(q.session.text("cbInsuTerm"))) f.cover = *cover;
+            r.Flows = ToJsonText(f);
             out << r;
         }
         return out;
@@ -51,6 +59,15 @@ BenefitItem DeathFirstYear(const QString& what) {
     return Item(what + QStringLiteral("：%d元+所交保费(一年内)；%d元(一年后)"),
                 [](const Quote& q) { return Args{PercentOf(q.A, 10), q.A}; });
 }
+
+// The benefit DeathFirstYear tells: `amount` from the second year, A×10% and the premiums paid
+// in the first.
+Benefit FirstYearTenth(Benefit b, const Quote& q) {
+    return b.firstYear(b.amount > 0 ? static_cast<double>(PercentOf(q.A, 10)) / b.amount : 0.0);
+}
+
+// "身故金=现金价值": the cash value, which the flows approximate by the premiums paid.
+Benefit CashValueOnDeath() { return ReturnOfPremiums(Risk::Death); }
 
 // 鸿盛 and 祥福: whole life with 终身交费 keyed as itself.
 ProductDecl wholeLife(const QString& dialogClass, const QString& name, const QString& table,
@@ -68,6 +85,7 @@ ProductDecl wholeLife(const QString& dialogClass, const QString& name, const QSt
     d.premium = AOverTimesRate(10000);
     d.benefits = {DeathFirstYear("身故保险金")};
     if (dividend) d.benefits << Item(kDividend);
+    d.flows = [](const Quote& q, const TInsuRec& r) { return Flows(r, {FirstYearTenth(Level(Risk::Death, q.A), q)}); };
     d.extraLines = freeLines(true);
     return d;
 }
@@ -88,6 +106,12 @@ ProductDecl kangtaiJia() {
                   Item("身故保险金：%d元+所交保费(一年内)；%d元(已领取过重疾保险金)；%d元(未领取过重疾保险金)",
                        [](const Quote& q) { return Args{PercentOf(q.A, 10), q.A, 2 * q.A}; }),
                   Item("领取重疾保险金后免交余下保费，保单继续有效")};
+    // Death pays 2A while no critical illness was paid, A after one: the illness benefit and
+    // the death benefit together come to 2A either way.
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {FirstYearTenth(Level(Risk::CriticalIllness, q.A), q),
+                         FirstYearTenth(Level(Risk::Death, 2 * q.A), q), Waiver(Risk::CriticalIllness)});
+    };
     d.extraLines = freeLines(true);
     return d;
 }
@@ -125,6 +149,7 @@ ProductDecl xingfuA() {
                {AgeColumn(), KeyColumnNamed("PayMethod"), ControlColumn("InsuTerm", "cbInsuTerm"), SexColumn()}};
     d.premium = FeeTimesAOver(10000);
     d.benefits = {DeathFirstYear("身故保险金")};
+    d.flows = [](const Quote& q, const TInsuRec& r) { return Flows(r, {FirstYearTenth(Level(Risk::Death, q.A), q)}); };
     d.extraLines = freeLines(false);
     return d;
 }
@@ -183,6 +208,11 @@ ProductDecl shijicaihong() {
                            return Args{q.A, q.session.insuredSex() == QStringLiteral("女") ? 55 : 60};
                        }),
                   ItemA("身故保险金：领取保证现金价值(25岁前)；%d元(25岁后)"), Item(kDividend)};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {AtAges(Risk::Education, PercentOf(q.A, 40), {18, 19, 20, 21}),
+                         AtAges(Risk::Pension, PercentOf(q.A, 80), {25}), AtMaturity(static_cast<double>(q.A)),
+                         CashValueOnDeath().until(25), Level(Risk::Death, q.A).after(25)});
+    };
     return d;
 }
 
@@ -205,6 +235,12 @@ ProductDecl zinvjiaoyuB() {
     d.benefits = {EducationFund(30), Item("身故金=现金价值"),
                   Item("成长年金%d元/年，至21岁(投保人身故或身体高残)", [](const Quote& q) { return Args{PercentOf(q.A, 5)}; }),
                   Item("免交以后各期保费(投保人身故或身体高残)，本合同继续有效")};
+    // The growth annuity and the waiver follow the holder's death or disability, not the
+    // child's: the waiver is stated by its risks, the annuity (another person's event) is not.
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {AtAges(Risk::Education, PercentOf(q.A, 30), {18, 19, 20, 21}), CashValueOnDeath(),
+                         Waiver(Risk::Death), Waiver(Risk::Disability)});
+    };
     return d;
 }
 
@@ -267,6 +303,25 @@ ProductDecl yuyingnianjin() {
                  return Args{PercentOf(q.A, q.session.text("cbSex") == QStringLiteral("男") ? 13 : 12)};
              }),
         Item("免交保险费(若被保险人身故)")};
+    // The line is told by the child's ages: the funds, the pension and the premiums (paid until
+    // the child is 25) all run on them. The school funds are paid at 12, 15 and 18, the start
+    // fund at 25. What the parent's death brings (A, the yearly 育英年金 to the child, the
+    // waiver) follows another person's event and is not stated; nor is the 10% yearly growth
+    // of the premiums returned on the child's death before 25.
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        const int j = jointAge(q.session);
+        const qint64 a = q.A;
+        LineFlows f = Flows(r, {});
+        f.insuredAge = j;
+        if (j < 10) f.add(AtAges(Risk::Education, PercentOf(a, 10), {12}));
+        if (j <= 12) f.add(AtAges(Risk::Education, PercentOf(a, 15), {15}));
+        f.add(AtAges(Risk::Education, PercentOf(a, 25), {18}));
+        f.add(AtAges(Risk::Education, PercentOf(a, 50), {25}));
+        f.add(Annuity(Risk::Pension, PercentOf(a, q.session.text("cbSex") == QStringLiteral("男") ? 13 : 12), 60));
+        f.add(ReturnOfPremiums(Risk::Death).until(25));
+        f.add(Level(Risk::Death, a).after(25).until(60));
+        return f;
+    };
     return d;
 }
 
@@ -318,6 +373,12 @@ ProductDecl yiwaishanghai() {
                   AccidentDisability("交通意外伤残特别保险金%d—%d元"),
                   Item("意外全残辅助保险金%d元/日，共365日，共计%d元",
                        [](const Quote& q) { return Args{q.A * 2 / 1000, q.A * 730 / 1000}; })};
+    // The traffic-accident benefits double these for one kind of accident only; the flows
+    // state what every accident pays, the full-disability aid as its year's total.
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {Level(Risk::AccidentDeath, q.A), Level(Risk::Disability, q.A),
+                         Level(Risk::Disability, q.A * 730 / 1000)});
+    };
     return d;
 }
 
@@ -331,6 +392,7 @@ ProductDecl fujiayiwaiyiliao() {
         return static_cast<double>(q.A - 1000) / 1000 * q.rate + firstThousand[partyRow(q.session)];
     };
     d.benefits = {ItemA("意外伤害医疗保险金100—%d元")};
+    d.flows = [](const Quote& q, const TInsuRec& r) { return Flows(r, {AnnualLimit(Risk::Medical, q.A)}); };
     return d;
 }
 
@@ -340,6 +402,7 @@ ProductDecl fujiayiwaizhuyuan() {
     d.constantRate = RateByParty({12, 15, 18, 27, 42, 54, 15, 27});  // per ten yuan a day
     d.premium = AOverTimesRate(10);
     d.benefits = {ItemA("意外伤害住院津贴%d元/天(从第四天起)")};
+    d.flows = [](const Quote& q, const TInsuRec& r) { return Flows(r, {DailyAllowance(static_cast<double>(q.A))}); };
     return d;
 }
 
@@ -366,6 +429,8 @@ ProductDecl fujiadingqi() {
     d.checks = {AgeBetween(18, 65, "被保险人的年龄已经超过了购买年龄(65岁)或不到购买年龄(18岁)。")};
     d.benefits = {Item("身故保险金：%d元(因意外或一年后疾病身故)；%d元+所交保费(一年内疾病身故)",
                        [](const Quote& q) { return Args{q.A, PercentOf(q.A, 10)}; })};
+    // Stated as an illness death; a first-year accident pays the full A.
+    d.flows = [](const Quote& q, const TInsuRec& r) { return Flows(r, {FirstYearTenth(Level(Risk::Death, q.A), q)}); };
     return d;
 }
 
@@ -377,6 +442,10 @@ ProductDecl fujiawanshou() {
                            return Args{q.A, q.session.insuredAge() + LeadingNumber(q.session.text("cbInsuTerm"))};
                        }),
                   Item("身故保险金：返还所交保费，并按10%的年增长率增值")};
+    // The premiums come back on death; their 10% yearly growth is left out.
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {AtMaturity(static_cast<double>(q.A)), ReturnOfPremiums(Risk::Death)});
+    };
     return d;
 }
 
@@ -397,6 +466,13 @@ ProductDecl fujiafangai() {
                   Item("癌症手术医疗保险金%d元", [](const Quote& q) { return Args{PercentOf(q.A, 20)}; }),
                   Item("癌症出院疗养保险金%d元/日", perTenThousand5), Item("癌症门诊放疗保险金%d元/次", perTenThousand5),
                   Item("身故保险金：返还所交保费"), Item("确诊患病之日起免交本附加合同余下保费")};
+    // Cancer as the critical illness; the operation benefit as a medical limit (one operation
+    // a year); the radiotherapy visits are left out.
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {FirstYearTenth(Level(Risk::CriticalIllness, q.A), q), DailyAllowance(static_cast<double>(q.A / 1000)),
+                         AnnualLimit(Risk::Medical, PercentOf(q.A, 20)), DailyAllowance(static_cast<double>(q.A * 5 / 10000)),
+                         ReturnOfPremiums(Risk::Death), Waiver(Risk::CriticalIllness)});
+    };
     return d;
 }
 
@@ -423,6 +499,8 @@ ProductDecl waiver(const QString& dialogClass, const QString& name, const QStrin
 ProductDecl fujiahuomianB() {
     ProductDecl d = waiver("TPAfujiahuomianBFm", "附加豁免保险费保险(B)", "TbfujiahuomianB", DialogKind::Computed);
     d.checks = {AgeBetween(20, 50, "被保险人的年龄已经超过了购买年龄(50岁)或不到购买年龄(20岁)。")};
+    // It prints no benefit: the events it waives on are not told.
+    d.flows = [](const Quote&, const TInsuRec& r) { return Flows(r, {}); };
     return d;
 }
 
@@ -463,6 +541,9 @@ ProductDecl hongxiang() {
                            return Args{q.A, term.startsWith(QStringLiteral("至")) ? n : q.session.insuredAge() + n};
                        }),
                   DeathFirstYear("身故保险金"), Item(kDividend)};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {AtMaturity(static_cast<double>(q.A)), FirstYearTenth(Level(Risk::Death, q.A), q)});
+    };
     d.extraLines = freeLines(true);
     return d;
 }
@@ -479,6 +560,10 @@ ProductDecl hongli() {
     d.premium = AOverTimesRate(10000);
     d.benefits = {Item("生存保险金%d元(每三年一次)", [](const Quote& q) { return Args{PercentOf(q.A, 10)}; }),
                   ItemA("满期保险金%d元(100岁时)"), DeathFirstYear("身故保险金"), Item(kDividend)};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {EveryYears(Risk::Pension, PercentOf(q.A, 10), 3, 3), AtAges(Risk::Maturity, q.A, {100}),
+                         FirstYearTenth(Level(Risk::Death, q.A), q)});
+    };
     d.extraLines = freeLines(true);
     return d;
 }
@@ -496,6 +581,9 @@ ProductDecl quanfubaoben() {
     d.factors = F2;
     d.premium = AOverTimesRate(10000);
     d.benefits = {DeathFirstYear("身故保险金"), Item("身故保险金不低于所交保费")};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {FirstYearTenth(LargerOf(Risk::Death, static_cast<double>(q.A)), q)});
+    };
     d.extraLines = freeLines(true);
     return d;
 }
@@ -517,6 +605,11 @@ ProductDecl sexIllness(const QString& dialogClass, const QString& name, const QS
     d.benefits = {ItemA("重大疾病保险金%d元"),
                   Item(special + QStringLiteral("%d元"), [](const Quote& q) { return Args{PercentOf(q.A, 20)}; }),
                   ItemA("身故保险金%d元(未领取过重疾保险金)"), Item(kDividend)};
+    // The extra benefit is paid beside the illness benefit for the sex's own illnesses.
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {Level(Risk::CriticalIllness, q.A), Level(Risk::CriticalIllness, PercentOf(q.A, 20)),
+                         Level(Risk::Death, q.A)});
+    };
     return d;
 }
 
@@ -529,6 +622,9 @@ ProductDecl zinvjiaoyuA() {
     d.table = AgeKeySexTable("TbzinvjiaoyuA");
     d.premium = FeeTimesAOver(10000);
     d.benefits = {EducationFund(25), Item("身故金=现金价值")};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {AtAges(Risk::Education, PercentOf(q.A, 25), {18, 19, 20, 21}), CashValueOnDeath()});
+    };
     return d;
 }
 
@@ -565,6 +661,13 @@ ProductDecl zhuyuananxin() {
                       if (q.session.text("cbSelect").isEmpty()) return QString();
                       return FormatText("手术津贴保险金%d元/次", {1000 * gradeOf(q.session, "cbBase")});
                   }};
+    // The operation allowance as a medical limit: one operation a year.
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        const int grade = gradeOf(q.session, "cbBase");
+        LineFlows f = Flows(r, {DailyAllowance(20 * grade)});
+        if (!q.session.text("cbSelect").isEmpty()) f.add(AnnualLimit(Risk::Medical, 1000 * grade));
+        return f;
+    };
     return d;
 }
 
@@ -583,6 +686,9 @@ ProductDecl zhuyuanfeiyong() {
     };
     d.benefits = {Item("住院医疗费用保险金：按合理费用的80%%给付，每年最高%d元",
                        [](const Quote& q) { return Args{10000 * gradeOf(q.session, "cbBase")}; })};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {AnnualLimit(Risk::Medical, 10000 * gradeOf(q.session, "cbBase"))});
+    };
     return d;
 }
 
@@ -590,6 +696,7 @@ ProductDecl fujiahuomianA() {
     ProductDecl d = waiver("TPAfujiahuomianAFm", "附加豁免保险费保险(A)", "TbfujiahuomianA", DialogKind::InputsOnly);
     d.checks = {AgeBetween(18, 55, "被保险人的年龄已经超过了购买年龄(55岁)或不到购买年龄(18岁)。")};
     d.benefits = {Item("被保险人身故或身体高度残疾，免交主险以后各期保费，主险合同继续有效")};
+    d.flows = [](const Quote&, const TInsuRec& r) { return Flows(r, {Waiver(Risk::Death), Waiver(Risk::Disability)}); };
     return d;
 }
 
@@ -604,6 +711,9 @@ ProductDecl fujiazhongji() {
     d.factors = F2;
     d.premium = AOverTimesRate(10000);
     d.benefits = {ItemA("重大疾病保险金%d元"), Item("确诊重大疾病之日起免交本附加合同余下保费")};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {Level(Risk::CriticalIllness, q.A), Waiver(Risk::CriticalIllness)});
+    };
     return d;
 }
 
@@ -613,6 +723,9 @@ ProductDecl fujiayiwaishanghai() {
     d.constantRate = RateByParty({20, 25, 30, 45, 70, 90, 25, 45});  // per ten thousand
     d.premium = AOverTimesRate(10000);
     d.benefits = {ItemA("意外身故保险金%d元"), AccidentDisability("意外伤残保险金%d—%d元")};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {Level(Risk::AccidentDeath, q.A), Level(Risk::Disability, q.A)});
+    };
     return d;
 }
 

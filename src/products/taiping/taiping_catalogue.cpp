@@ -9,6 +9,8 @@ namespace Products {
 
 namespace {
 
+using namespace Illustration;
+
 const int kTaiping = 2;
 const QString kAnnual = QStringLiteral("年交");
 const QString kSingle = QStringLiteral("趸交");
@@ -19,6 +21,18 @@ const QStringList kLevels = {"第一级", "第二级", "第三级", "第四级",
 ControlDecl SmokeCombo() { return Combo("cbSmoke", "是否吸烟：", {"非吸烟", "吸烟"}); }
 
 ControlDecl LevelCombo() { return Combo("cbWorkType", "职业级别：", kLevels); }
+
+// "身故返还所交保险费和每年2.5%的利息": the premiums paid come back; the interest on them is
+// left out, so the death benefit stated is a little low.
+Benefit PremiumsBackOnDeath() { return ReturnOfPremiums(Risk::Death); }
+
+// The yearly riders print 一年 as insurance term, but their level premium is priced by the pay
+// term: they cover for as long as they are paid.
+LineFlows CoverForThePayTerm(const TInsuRec& r, const QVector<Benefit>& benefits) {
+    LineFlows f = Flows(r, benefits);
+    if (const auto cover = CoverFromTerm(r.PayTerm)) f.cover = *cover;
+    return f;
+}
 
 // Taiping's tables distinguish smokers: Age, PayMethod, Sex and the smoker text.
 RateTable SmokerTable(const QString& table) {
@@ -45,6 +59,9 @@ ProductDecl wuyou() {
     d.table = SmokerTable("Tbtaipingwuyou");
     d.premium = FeeTimesAOver(1000);
     d.benefits = {ItemA("重疾保险金%d元"), ItemA("祝寿金%d元(100岁时)"), ItemA("身故保险金%d元"), Item(kDividend)};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {Level(Risk::CriticalIllness, q.A), AtAges(Risk::Maturity, q.A, {100}), Level(Risk::Death, q.A)});
+    };
     return d;
 }
 
@@ -69,6 +86,9 @@ ProductDecl gaozhong() {
     d.benefits = {Item("高中教育年金：15岁时%d元、16岁时%d元、17岁时%d元",
                        [](const Quote& q) { return Args{q.A, q.A, q.A}; }),
                   Item("在有效期内身故返还所交保险费和每年2.5%的利息"), Item(kDividend)};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {AtAges(Risk::Education, q.A, {15, 16, 17}), PremiumsBackOnDeath()});
+    };
     return d;
 }
 
@@ -80,6 +100,7 @@ ProductDecl dingqi() {
     d.table = SmokerTable("Tbfujiadingqi");
     d.premium = FeeTimesAOver(1000);
     d.benefits = {ItemA("身故保险金%d元")};
+    d.flows = [](const Quote& q, const TInsuRec& r) { return CoverForThePayTerm(r, {Level(Risk::Death, q.A)}); };
     return d;
 }
 
@@ -94,6 +115,10 @@ ProductDecl dingqikanhu() {
     d.premium = [](const Quote& q) { return q.rate * static_cast<double>(q.A); };  // the rate is one unit's premium
     d.record = [](const Quote& q, TInsuRec& rec) { rec.Amount = q.session.text("edNum").trimmed() + QStringLiteral("份"); };
     d.benefits = {Item("住院津贴保险金：(实际住院天数-3)×%d 元", [](const Quote& q) { return Args{q.A * 20}; })};
+    // The first three days of a stay pay nothing; the allowance is per day after them.
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return CoverForThePayTerm(r, {DailyAllowance(static_cast<double>(q.A * 20))});
+    };
     return d;
 }
 
@@ -125,6 +150,10 @@ ProductDecl yiwaishanghaiyiliao() {
     };
     d.benefits = {Item("住院津贴保险金：实际住院天数×%d 元", [](const Quote& q) { return Args{q.A * 15}; }),
                   Item("住院医疗费用保险金：医疗总费用×90％")};
+    // The medical costs are bounded by the line's amount, 1000 a unit.
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {DailyAllowance(static_cast<double>(q.A * 15)), AnnualLimit(Risk::Medical, q.A * 1000)});
+    };
     return d;
 }
 
@@ -141,6 +170,9 @@ ProductDecl accident(const QString& dialogClass, const QString& picker, const QS
     d.record = OneYearRecord;
     d.benefits = {Item("残疾保险金%d—%d元", [](const Quote& q) { return Args{PercentOf(q.A, 10), q.A}; }),
                   ItemA("身故保险金%d元")};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {Level(Risk::AccidentDeath, q.A), Level(Risk::Disability, q.A)});
+    };
     return d;
 }
 
@@ -171,6 +203,9 @@ ProductDecl fengdeng() {
     d.benefits = {Item("满期保险金%d元(%d岁时)",
                        [](const Quote& q) { return Args{q.A, LeadingNumber(q.session.text("cbInsuTerm"))}; }),
                   ItemA("身故保险金%d元"), Item(kDividend)};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {AtMaturity(static_cast<double>(q.A)), Level(Risk::Death, q.A)});
+    };
     return d;
 }
 
@@ -184,6 +219,9 @@ ProductDecl yisheng() {
     d.table = SmokerTable("Tbtaipingyisheng");
     d.premium = FeeTimesAOver(1000);
     d.benefits = {ItemA("身故保险金%d元"), ItemA("祝寿金%d元(100岁时)"), Item(kDividend)};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {Level(Risk::Death, q.A), AtAges(Risk::Maturity, q.A, {100})});
+    };
     return d;
 }
 
@@ -199,6 +237,10 @@ ProductDecl shaoerjinxiu() {
     d.premium = FeeTimesAOver(1000);
     d.benefits = {Item("大学教育金%d元/年(18岁至21岁)", [](const Quote& q) { return Args{PercentOf(q.A, 20)}; }),
                   ItemA("满期保险金%d元(28岁时)"), ItemA("身故保险金%d元"), Item(kDividend)};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {Annuity(Risk::Education, PercentOf(q.A, 20), 18, 4), AtAges(Risk::Maturity, q.A, {28}),
+                         Level(Risk::Death, q.A)});
+    };
     return d;
 }
 
@@ -223,12 +265,15 @@ ProductDecl yishi() {
     d.table = AgeKeySexTable("Tbtaipingyishi");
     d.premium = FeeTimesAOver(1000);
     d.benefits = {ItemA("身故或高度残疾保险金%d元")};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {Level(Risk::Death, q.A), Level(Risk::Disability, q.A)});
+    };
     return d;
 }
 
 // The school annuities: paid to an age, three or four yearly amounts, premiums back on death.
 ProductDecl schoolAnnuity(const QString& dialogClass, const QString& picker, const QString& payTo,
-                          const QString& coverTo, int maxAge, const QString& annuity) {
+                          const QString& coverTo, int maxAge, const QString& annuity, QVector<int> ages) {
     ProductDecl d = Product(kTaiping, dialogClass, {picker}, picker + QStringLiteral("(分红型)"), DialogKind::InputsOnly);
     d.controls = {AmountEdit(), PayMethodCombo({"年交", "趸交"}), PayTermCombo({payTo}), InsuTermCombo({coverTo})};
     d.singlePremiumSwitch = true;
@@ -238,6 +283,9 @@ ProductDecl schoolAnnuity(const QString& dialogClass, const QString& picker, con
     d.table = AgeKeySexTable(QStringLiteral("Tb") + dialogClass.mid(1, dialogClass.size() - 3));
     d.premium = FeeTimesAOver(1000);
     d.benefits = {ItemA(annuity), Item("在有效期内身故返还所交保险费和每年2.5%的利息"), Item(kDividend)};
+    d.flows = [ages](const Quote& q, const TInsuRec& r) {
+        return Flows(r, {AtAges(Risk::Education, q.A, ages), PremiumsBackOnDeath()});
+    };
     return d;
 }
 
@@ -259,6 +307,10 @@ ProductDecl jiankang() {
                        [](const Quote& q) { return Args{10000 * (q.session.index("cbBase") + 1)}; }),
                   Item("住院津贴：每天%d元(每次住院最多90天)",
                        [](const Quote& q) { return Args{10 * (q.session.index("cbBase") + 1)}; })};
+    d.flows = [](const Quote& q, const TInsuRec& r) {
+        const int plan = q.session.index("cbBase") + 1;
+        return Flows(r, {AnnualLimit(Risk::Medical, 10000 * plan), DailyAllowance(10 * plan)});
+    };
     return d;
 }
 
@@ -273,6 +325,8 @@ ProductDecl fujiayiwai() {
     d.premium = AOverTimesRate(1000);
     d.record = OneYearRecord;
     d.benefits = {ItemA("意外伤害医疗费用保险金：每次事故最高%d元(扣除100元后按80%%给付)")};
+    // The limit is per accident; stated as the limit of a year with one accident.
+    d.flows = [](const Quote& q, const TInsuRec& r) { return Flows(r, {AnnualLimit(Risk::Medical, q.A)}); };
     return d;
 }
 
@@ -293,10 +347,10 @@ QVector<ProductDecl> build() {
         jiankang(),
         Shoubinanshan::Declaration(),
         schoolAnnuity("TfujiachuzhongFm", "附加初中教育年金", "至11岁", "保至14岁", 9,
-                      "初中教育年金：12岁时、13岁时、14岁时各%d元"),
+                      "初中教育年金：12岁时、13岁时、14岁时各%d元", {12, 13, 14}),
         gaozhong(),
         schoolAnnuity("TfujiadaxueFm", "附加大学教育年金", "至17岁", "保至21岁", 15,
-                      "大学教育年金：18岁至21岁每年%d元"),
+                      "大学教育年金：18岁至21岁每年%d元", {18, 19, 20, 21}),
     };
 }
 
