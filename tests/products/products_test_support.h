@@ -51,7 +51,8 @@ inline TInsuRec line(const QString& name, const QString& amount, const QString& 
     return r;
 }
 
-// The line as the plan shows it: without the dialog class and inputs it keeps for pricing again.
+// The line as the plan shows it: without the dialog class, inputs and flows it keeps for pricing
+// again and for the illustration (whose figures are checked on their own).
 inline TInsuRec Rendered(TInsuRec line) {
     line.DialogClass.clear();
     line.Inputs.clear();

@@ -18,12 +18,6 @@ const ProductDecl& Pingan(const QString& pickerName) {
     return *d;
 }
 
-// The line as the plan prints it; what it states by year is checked by its illustration.
-TInsuRec Printed(TInsuRec line) {
-    line.Flows.clear();
-    return Rendered(line);
-}
-
 const QString kDividend = "公司根据分红保险业务的实际经营状况确定红利";
 
 // The free lines: no premium, no pay terms, no product character.
@@ -75,7 +69,7 @@ TEST_P(PinganLines, KeyPremiumAndEveryLine) {
         TInsuRec expected = c.lines[i];
         if (i == 0) expected.Fee = c.fee;
         EXPECT_EQ(out.lines[i].Benefit, expected.Benefit) << i;
-        EXPECT_EQ(Printed(out.lines[i]), expected) << i << " " << out.lines[i].InsuName.toStdString();
+        EXPECT_EQ(Rendered(out.lines[i]), expected) << i << " " << out.lines[i].InsuName.toStdString();
     }
 }
 

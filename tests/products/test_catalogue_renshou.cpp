@@ -23,8 +23,7 @@ void ExpectLine(const Outcome& out, const TInsuRec& expected) {
     ASSERT_FALSE(out.message) << out.message->text.toStdString();
     ASSERT_EQ(out.lines.size(), 1);
     EXPECT_TRUE(out.closePicker);
-    TInsuRec got = Rendered(out.lines[0]);
-    got.Flows.clear();  // the figures the flows give are checked on their own
+    const TInsuRec got = Rendered(out.lines[0]);
     EXPECT_EQ(got.Benefit, expected.Benefit);
     EXPECT_EQ(got.Fee, expected.Fee);
     EXPECT_EQ(got, expected);

@@ -22,12 +22,6 @@ const ProductDecl& Taiping(const QString& picker) {
     return *d;
 }
 
-// The line as the plan prints it; what it states by year is checked by its illustration.
-TInsuRec Printed(TInsuRec line) {
-    line.Flows.clear();
-    return Rendered(line);
-}
-
 void SetTaipingRate(const QString& update, const QVariantList& args) {
     TEnQuery q(kTaiping);
     EXPECT_EQ(q.ExecuteSQL(update, args), 1) << update.toStdString();
@@ -41,7 +35,7 @@ void ExpectLine(ProductSession& s, const TInsuRec& expected) {
     EXPECT_TRUE(out.closePicker);
     EXPECT_EQ(out.lines[0].Benefit, expected.Benefit);
     EXPECT_EQ(out.lines[0].Fee, expected.Fee);
-    EXPECT_EQ(Printed(out.lines[0]), expected);
+    EXPECT_EQ(Rendered(out.lines[0]), expected);
 }
 
 // A rate-table product: the case marks the row its key must reach with a rate of its own and

@@ -34,12 +34,6 @@ TInsuRec line(const QString& name, const QString& amount, const QString& insuTer
 
 const QString kDividend = "每年领取红利(红利由公司每年宣布)";
 
-// The record as printed; the figures its flows give are checked on their own.
-TInsuRec Record(const TInsuRec& added) {
-    TInsuRec r = Rendered(added);
-    r.Flows.clear();
-    return r;
-}
 
 // A rate-table product: the case marks the row its key must reach with 123.45 and checks the
 // line priced from it.
@@ -71,7 +65,7 @@ TEST_P(XinhuaTableProducts, KeyPremiumRecordAndBenefit) {
     ASSERT_EQ(out.lines.size(), 1);
     EXPECT_TRUE(out.closePicker);
     EXPECT_EQ(out.lines[0].Benefit, c.line.Benefit);
-    EXPECT_EQ(Record(out.lines[0]), c.line);
+    EXPECT_EQ(Rendered(out.lines[0]), c.line);
 }
 
 const QStringList kKeyTerm = {"PayMethod", "InsuTerm"};
@@ -156,7 +150,7 @@ TEST_P(XinhuaConstantProducts, PremiumRecordAndBenefit) {
     ASSERT_EQ(out.lines.size(), 1);
     EXPECT_TRUE(out.closePicker);
     EXPECT_EQ(out.lines[0].Benefit, c.line.Benefit);
-    EXPECT_EQ(Record(out.lines[0]), c.line);
+    EXPECT_EQ(Rendered(out.lines[0]), c.line);
 }
 
 const QString kAccident = "意外伤害保险";
@@ -201,8 +195,8 @@ TEST_F(XinhuaProducts, AccidentPackageAddsBothLinesInOrder) {
     ASSERT_FALSE(out.message);
     ASSERT_EQ(out.lines.size(), 2);
     EXPECT_TRUE(out.closePicker);
-    EXPECT_EQ(Record(out.lines[0]), line(kAccident, "100000", "一年", "一年", "一次性", 200, accidentBenefit(100000)));
-    EXPECT_EQ(Record(out.lines[1]),
+    EXPECT_EQ(Rendered(out.lines[0]), line(kAccident, "100000", "一年", "一年", "一次性", 200, accidentBenefit(100000)));
+    EXPECT_EQ(Rendered(out.lines[1]),
               line("附加意外伤害医疗保险", "4000", "一年", "一年", "一次性", 0,
                    items({"公司承担因意外伤害而引起的医疗费用，但累计不超过4000元"})));
     // The boxes are not read: both lines come whatever they say.
