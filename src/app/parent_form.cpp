@@ -83,6 +83,19 @@ TParentFm::TParentFm(const QString& caption, int clientWidth, int clientHeight, 
     centreOnScreen();
 }
 
+void TParentFm::fitContents() {
+    layout()->activate();
+    const QSize needed = layout()->totalMinimumSize();
+    if (needed.width() <= width() && needed.height() <= height()) return;
+    setFixedSize(size().expandedTo(needed));
+    centreOnScreen();
+}
+
+void TParentFm::setVisible(bool visible) {
+    if (visible && !isVisible()) fitContents();
+    QDialog::setVisible(visible);
+}
+
 void TParentFm::centreOnScreen() {
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
