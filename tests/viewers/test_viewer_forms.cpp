@@ -214,3 +214,23 @@ TEST_F(ViewerForms, EachViewerKeepsItsPagesInTheirFolder) {
         EXPECT_EQ(pane->view()->url(), before) << target;
     }
 }
+
+TEST_F(ViewerForms, EscClosesEveryViewerAlsoWhenThePageHasTheFocus) {
+    std::unique_ptr<TParentFm> forms[] = {std::make_unique<TViewInsuFm>(), std::make_unique<TViewLawFm>(),
+                                          std::make_unique<TNavigeFm>()};
+    for (auto& form : forms) {
+        auto* viewer = dynamic_cast<TDocViewerFm*>(form.get());
+        TWebBrowserEx* pane = viewer ? viewer->ViewEdit() : static_cast<TNavigeFm*>(form.get())->Wb();
+        ASSERT_TRUE(loadAndWait(pane, [&] {
+            form->show();
+            if (viewer) viewer->tree()->setCurrentItem(viewer->tree()->topLevelItem(0)->child(0));
+        })) << form->windowTitle().toStdString();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QWidget* page = pane->view()->focusProxy();
+        page->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->hasFocus(); }));
+        QTest::keyClick(page, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }, kEngineWait)) << form->windowTitle().toStdString();
+    }
+}
