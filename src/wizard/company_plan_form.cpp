@@ -11,6 +11,7 @@
 #include "document/print_form.h"
 #include "document/saved_plans/open_report_form.h"
 #include "document/style_chooser.h"
+#include "document/text_library.h"
 #include "login/change_user_form.h"
 #include "viewers/viewer_forms.h"
 #include "plan/money_text.h"
@@ -583,14 +584,15 @@ bool TCompanyPlanFm::eventFilter(QObject* watched, QEvent* event) {
 
 QString TCompanyPlanFm::ReadCompanyInfo(const QString& column) {
     TEnQuery q(CompanyIndex);
-    q.RunSQL("Select * From TbInfo2");
+    q.RunSQL("Select * From TbInfo2 order by rowid limit 1");
     return q.Eof() ? QString() : q.AsString(column);
 }
 
 void TCompanyPlanFm::LoadSectionText(const QString& kind, QComboBox* combo, QPlainTextEdit* memo) {
     Messages::guarded(this, [&] {
         TEnQuery q(CompanyIndex);
-        q.RunSQL("Select * from TbInfo where Title=? and Flag=?", {combo->currentText().trimmed(), kind});
+        // Two texts under one title: the one entered first.
+        q.RunSQL("Select * from TbInfo where Title=? and Flag=? order by ID", {combo->currentText().trimmed(), kind});
         memo->setPlainText(q.Eof() ? QString() : q.AsString("Memo1"));
     });
 }
@@ -626,52 +628,37 @@ QPlainTextEdit* TCompanyPlanFm::memoForKind(const QString& kind) const {
     return nullptr;
 }
 
+namespace {
+// The titles of a library, or of the plan titles, in the order they were entered.
+QStringList libraryTitles(const QString& kind) {
+    QStringList out;
+    if (kind == kKindTitle) {
+        for (const TextLibrary::Entry& e : TextLibrary::planTitles()) out << e.text;
+    } else {
+        for (const TextLibrary::SectionText& t : TextLibrary::sections(kind)) out << t.Title;
+    }
+    return out;
+}
+}  // namespace
+
 void TCompanyPlanFm::LoadLibraries() {
     // Emptying a list also empties its text, as the lists are refilled from scratch.
-    auto reset = [](QComboBox* c) {
+    auto refill = [](QComboBox* c, const QStringList& items) {
         const QSignalBlocker block(c);
         c->clear();
+        c->addItems(items);
         c->setCurrentIndex(-1);
         if (c->isEditable()) c->setEditText(QString());
     };
-    TEnQuery q(CompanyIndex);
-    q.RunSQL("Select * from TbInfo");
-    for (QComboBox* c : {cbYinyan, cbhuabaoxian, cbjieshuyu, cbInsuChar}) reset(c);
-    QHash<QString, QStringList> titles;
-    for (; !q.Eof(); q.Next()) titles[q.AsString("Flag")] << q.AsString("Title");
-    for (const char* kind : {kKindYinyan, kKindHuabaoxian, kKindJieshuyu, kKindInsuChar}) {
-        QComboBox* c = comboForKind(kind);
-        const QSignalBlocker block(c);
-        c->addItems(titles.value(QString::fromUtf8(kind)));
-        c->setCurrentIndex(-1);
-        if (c->isEditable()) c->setEditText(QString());
-    }
-
-    q.RunSQL("Select * from TbInfo4");
-    reset(cbTitle);
-    {
-        const QSignalBlocker block(cbTitle);
-        for (; !q.Eof(); q.Next()) cbTitle->addItem(q.AsString("Title"));
-        cbTitle->setCurrentIndex(-1);
-        cbTitle->setEditText(QString());
-    }
-
-    q.RunSQL("Select * from TbInfo3");
-    for (QComboBox* c : {cbCall, cbTel, cbTelName}) reset(c);
-    for (; !q.Eof(); q.Next()) {
-        const std::pair<QComboBox*, const char*> cols[] = {{cbCall, "Call"}, {cbTelName, "TelName"}, {cbTel, "Tel"}};
-        for (const auto& [combo, column] : cols) {
-            const QString v = q.AsString(column);
-            if (!v.isEmpty()) {
-                const QSignalBlocker block(combo);
-                combo->addItem(v);
-            }
-        }
-    }
-    for (QComboBox* c : {cbCall, cbTel, cbTelName}) {
-        const QSignalBlocker block(c);
-        c->setCurrentIndex(-1);
-        c->setEditText(QString());
+    for (const char* kind : {kKindYinyan, kKindHuabaoxian, kKindJieshuyu, kKindInsuChar, kKindTitle})
+        refill(comboForKind(QString::fromUtf8(kind)), libraryTitles(QString::fromUtf8(kind)));
+    const std::pair<QComboBox*, TextLibrary::AgentList> agentLists[] = {
+        {cbCall, TextLibrary::AgentList::Call}, {cbTelName, TextLibrary::AgentList::TelName},
+        {cbTel, TextLibrary::AgentList::Tel}};
+    for (const auto& [combo, list] : agentLists) {
+        QStringList items;
+        for (const TextLibrary::Entry& e : TextLibrary::agentEntries(list)) items << e.text;
+        refill(combo, items);
     }
 }
 
@@ -681,13 +668,7 @@ void TCompanyPlanFm::ReloadLibrary(const QString& kind) {
     const QString shown = combo->currentText();
     const QSignalBlocker block(combo);
     combo->clear();
-    TEnQuery q(CompanyIndex);
-    if (kind == kKindTitle) {
-        q.RunSQL("Select * from TbInfo4");
-    } else {
-        q.RunSQL("Select * from TbInfo where Flag=?", {kind});
-    }
-    for (; !q.Eof(); q.Next()) combo->addItem(q.AsString("Title"));
+    combo->addItems(libraryTitles(kind));
     setComboText(combo, shown);
 }
 
