@@ -107,12 +107,36 @@ QPixmap stripPicture(const QString& company) {
     return pm;
 }
 
+// Keeps the beginning of an editable box's text in view: a text put in from the lists or a
+// saved plan, one picked from the list and one the user has left; the end of a long alias says
+// less than its start.
+class StartOfText : public QObject {
+public:
+    explicit StartOfText(QComboBox* combo) : QObject(combo), edit_(combo->lineEdit()) {
+        connect(edit_, &QLineEdit::textChanged, this, [this] {
+            if (!edit_->hasFocus()) edit_->setCursorPosition(0);
+        });
+        connect(combo, &QComboBox::activated, this, [this] { edit_->setCursorPosition(0); });
+        edit_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == edit_ && e->type() == QEvent::FocusOut) edit_->setCursorPosition(0);
+        return false;
+    }
+
+private:
+    QLineEdit* edit_;
+};
+
 QComboBox* makeCombo(QWidget* parent, const char* name, bool editable) {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
     c->setEditable(editable);
     c->setMaxVisibleItems(10);
     c->setInsertPolicy(QComboBox::NoInsert);
+    if (editable) new StartOfText(c);
     return c;
 }
 
@@ -350,16 +374,28 @@ void TCompanyPlanFm::buildPageTwo() {
     page->setObjectName("Tab95Sheet2");
     auto* g = new QGridLayout(page);
     g->setContentsMargins(10, 8, 10, 4);
+    g->setHorizontalSpacing(6);
     g->setVerticalSpacing(4);
     int row = 0;
-    auto label = [&](const QString& text) {
+    // A caption as high as the box beside it, so that both texts stand on one line; a caption
+    // inside a row keeps the same distance from the box before it as the boxes from the column.
+    const int lineHeight = QComboBox().sizeHint().height();
+    auto caption = [&](const QString& text) {
         auto* l = new QLabel(text, page);
-        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        g->addWidget(l, row, 0);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setFixedHeight(lineHeight);
+        return l;
+    };
+    auto label = [&](const QString& text) { g->addWidget(caption(text), row, 0, Qt::AlignTop); };
+    auto inRow = [&](QHBoxLayout* r, const QString& text, QWidget* box) {
+        r->addSpacing(12);
+        r->addWidget(caption(text));
+        r->addWidget(box, 1);
     };
 
     label(QStringLiteral("计划书风格："));
     auto* styleRow = new QHBoxLayout;
+    styleRow->setSpacing(6);
     edFengge = new QLineEdit(page);
     edFengge->setObjectName("edFengge");
     edFengge->setReadOnly(true);
@@ -390,17 +426,18 @@ void TCompanyPlanFm::buildPageTwo() {
     section(QStringLiteral("名家话保险："), cbhuabaoxian, "cbhuabaoxian", edhuabaoxian, "edhuabaoxian");
     section(QStringLiteral("结束语："), cbjieshuyu, "cbjieshuyu", edjieshuyu, "edjieshuyu");
 
-    auto contacts = new QHBoxLayout;
+    // The alias has a line of its own: names like 李文华（泰康人寿业务经理） are long.
     label(QStringLiteral("代理人别名："));
     cbCall = makeCombo(page, "cbCall", true);
+    g->addWidget(cbCall, row++, 1);
+    label(QStringLiteral("电话别名："));
+    auto* phone = new QHBoxLayout;
+    phone->setSpacing(6);
     cbTelName = makeCombo(page, "cbTelName", true);
     cbTel = makeCombo(page, "cbTel", true);
-    contacts->addWidget(cbCall, 1);
-    contacts->addWidget(new QLabel(QStringLiteral("电话别名："), page));
-    contacts->addWidget(cbTelName, 1);
-    contacts->addWidget(new QLabel(QStringLiteral("联系方式："), page));
-    contacts->addWidget(cbTel, 1);
-    g->addLayout(contacts, row++, 1);
+    phone->addWidget(cbTelName, 1);
+    inRow(phone, QStringLiteral("联系方式："), cbTel);
+    g->addLayout(phone, row++, 1);
     g->setRowStretch(row, 1);
     addPage(page);
 

@@ -265,6 +265,26 @@ TEST_F(PlanForm, ListsKeepTableOrderAfterLoadAndReload) {
     }
 }
 
+TEST_F(PlanForm, LongAliasShowsItsBeginningInFull) {
+    const QString alias = "李文华（泰康人寿业务经理）";
+    TEnQuery(1).ExecuteSQL("update TbInfo3 set Call=? where ID=(select min(ID) from TbInfo3 where Call<>'')", {alias});
+    form->resize(796, 540);
+    form->show();
+    form->TBNewClick();
+    fillPageOne();
+    form->btnNextClick();
+    QApplication::processEvents();  // lays out the page
+    QLineEdit* shown = form->cbCall->lineEdit();
+    ASSERT_EQ(form->cbCall->currentText(), alias);
+    EXPECT_EQ(shown->cursorPosition(), 0);
+    EXPECT_GE(shown->width(), shown->fontMetrics().horizontalAdvance(alias));
+    // An opened plan's alias, too.
+    PlanDraft d = form->draft();
+    d.AgentCall = "王芳（客户经理）" + alias;
+    form->setDraft(d);
+    EXPECT_EQ(shown->cursorPosition(), 0);
+}
+
 TEST_F(PlanForm, NewOnPageTwoReturnsToAnEmptyPlan) {
     fillPageOne();
     form->btnNextClick();
