@@ -36,9 +36,11 @@ TDocViewerFm::TDocViewerFm(DocKind kind, const QString& caption, const QString& 
     tree_ = new QTreeWidget(splitter);
     tree_->setObjectName(treeName);
     tree_->setHeaderHidden(true);
-    // Long titles scroll sideways instead of being cut off.
-    tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tree_->header()->setStretchLastSection(false);
+    // Many titles share a long beginning ("中华人民共和国…"): a title too long for the tree
+    // keeps its start and its end and drops the middle; the tool tip has it whole.
+    tree_->setTextElideMode(Qt::ElideMiddle);
+    tree_->header()->setSectionResizeMode(QHeaderView::Stretch);
+    tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree_->setMouseTracking(true);  // hot tracking
     tree_->setAttribute(Qt::WA_Hover);
@@ -50,7 +52,7 @@ TDocViewerFm::TDocViewerFm(DocKind kind, const QString& caption, const QString& 
     splitter->addWidget(tree_);
     splitter->addWidget(ViewEdit_);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({200, 590});
+    splitter->setSizes({250, 540});
     auto* layout = new QHBoxLayout(content());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
@@ -99,6 +101,7 @@ void TDocViewerFm::FormShow() {
     auto* root = new QTreeWidgetItem(tree_, {RootCaption_});
     root->setIcon(0, rootIcon);
     root->setData(0, kFileDataRole, QString());
+    root->setToolTip(0, RootCaption_);
     for (const DocNode& node : doc.nodes) {
         auto* item = new QTreeWidgetItem(root, {node.caption});
         item->setIcon(0, docIcon);
