@@ -1,6 +1,7 @@
 #include "viewers/doc_viewer_form.h"
 
 #include "app/messages.h"
+#include "app/pictures.h"
 #include "data/globals.h"
 #include "viewers/web_browser_ex.h"
 
@@ -10,20 +11,11 @@
 #include <QMenu>
 #include <QPainter>
 #include <QSplitter>
-#include <QStyle>
 #include <QTreeWidget>
 #include <QWebEngineView>
 
 namespace {
 constexpr int kFileDataRole = Qt::UserRole + 1;
-
-// Node images 2/3 (root, closed/open) and 4/5 (title, normal/selected) of the image list.
-QIcon nodeIcon(QStyle* style, QStyle::StandardPixmap normal, QStyle::StandardPixmap selected) {
-    QIcon icon;
-    icon.addPixmap(style->standardIcon(normal).pixmap(16, 16), QIcon::Normal);
-    icon.addPixmap(style->standardIcon(selected).pixmap(16, 16), QIcon::Selected);
-    return icon;
-}
 }  // namespace
 
 TDocViewerFm::TDocViewerFm(DocKind kind, const QString& caption, const QString& treeName, QWidget* parent)
@@ -93,9 +85,9 @@ void TDocViewerFm::FormShow() {
     if (!Messages::guarded(this, [&] { doc = loadDocTree(kind_, CompanyIndex); })) return;
     RootCaption_ = doc.rootCaption;
 
-    QStyle* st = style();
-    const QIcon rootIcon = nodeIcon(st, QStyle::SP_DirClosedIcon, QStyle::SP_DirOpenIcon);
-    const QIcon docIcon = nodeIcon(st, QStyle::SP_FileIcon, QStyle::SP_FileLinkIcon);
+    // Node images: the root a folder that opens, a title a document marked while selected.
+    const QIcon rootIcon = nodeIcon(NodePicture::Folder);
+    const QIcon docIcon = nodeIcon(NodePicture::Document);
     QSignalBlocker quiet(tree_);  // filling is not choosing
     tree_->clear();
     auto* root = new QTreeWidgetItem(tree_, {RootCaption_});

@@ -3,6 +3,7 @@
 #include "app/key_filter.h"
 #include "app/main_window.h"
 #include "app/messages.h"
+#include "app/pictures.h"
 #include "calculators/calculator_forms.h"
 #include "data/en_query.h"
 #include "data/globals.h"
@@ -40,7 +41,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -81,31 +81,43 @@ private:
     const QImage* skin_;
 };
 
-// The left strip's decoration.
-QPixmap stripPicture(const QString& company) {
-    QPixmap pm(153, 420);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, pm.height());
-    g.setColorAt(0, QColor(15, 127, 207));
-    g.setColorAt(1, QColor(151, 174, 216));
-    p.fillRect(pm.rect(), g);
-    p.setPen(QColor(255, 255, 255, 60));
-    for (int i = 0; i < 8; ++i) p.drawEllipse(QPoint(76, 330), 20 + i * 18, 20 + i * 18);
-    p.setPen(Qt::white);
-    QFont f = p.font();
-    f.setPointSize(15);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(QRect(0, 30, 153, 30), Qt::AlignCenter, QStringLiteral("保险计划书"));
-    f.setPointSize(10);
-    f.setBold(false);
-    p.setFont(f);
-    p.drawText(QRect(0, 64, 153, 24), Qt::AlignCenter, company);
-    p.drawText(QRect(8, 110, 137, 120), Qt::AlignCenter | Qt::TextWordWrap,
-               QStringLiteral("第一步\n填写客户与险种\n\n第二步\n选择计划书内容"));
-    return pm;
-}
+// The left strip's decoration, painted at the screen's own resolution.
+class StripPicture : public QWidget {
+public:
+    StripPicture(const QString& company, QWidget* parent) : QWidget(parent), company_(company) {
+        setObjectName("Image1");
+        setFixedWidth(153);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        // The gradient runs over 420 pixels; below, the strip keeps its lower colour.
+        p.fillRect(rect(), QColor(151, 174, 216));
+        QLinearGradient g(0, 0, 0, 420);
+        g.setColorAt(0, QColor(15, 127, 207));
+        g.setColorAt(1, QColor(151, 174, 216));
+        p.fillRect(QRect(0, 0, 153, 420), g);
+        p.setPen(QColor(255, 255, 255, 60));
+        for (int i = 0; i < 8; ++i) p.drawEllipse(QPoint(76, 330), 20 + i * 18, 20 + i * 18);
+        p.setPen(Qt::white);
+        QFont f = p.font();
+        f.setPointSize(15);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(QRect(0, 30, 153, 30), Qt::AlignCenter, QStringLiteral("保险计划书"));
+        f.setPointSize(10);
+        f.setBold(false);
+        p.setFont(f);
+        p.drawText(QRect(0, 64, 153, 24), Qt::AlignCenter, company_);
+        p.drawText(QRect(8, 110, 137, 120), Qt::AlignCenter | Qt::TextWordWrap,
+                   QStringLiteral("第一步\n填写客户与险种\n\n第二步\n选择计划书内容"));
+    }
+
+private:
+    QString company_;
+};
 
 // Keeps the beginning of an editable box's text in view: a text put in from the lists or a
 // saved plan, one picked from the list and one the user has left; the end of a long alias says
@@ -168,10 +180,7 @@ TCompanyPlanFm::TCompanyPlanFm(const Insurer& settings, QWidget* parent)
     openers.openReport = [](Basket& b) { return ShowOpenReportFm(b); };
 
     btnCancel->hide();
-    auto* strip = new QLabel(Panel2);
-    strip->setObjectName("Image1");
-    strip->setPixmap(stripPicture(settings.loginName));
-    strip->setAlignment(Qt::AlignTop);
+    auto* strip = new StripPicture(settings.loginName, Panel2);
     auto* stripLayout = new QVBoxLayout(Panel2);
     stripLayout->setContentsMargins(0, 0, 0, 0);
     stripLayout->addWidget(strip);
@@ -236,12 +245,11 @@ void TCompanyPlanFm::buildToolbar(QWidget* parentBar) {
     auto* row = new QHBoxLayout(parentBar);
     row->setContentsMargins(6, 2, 6, 2);
     row->setSpacing(2);
-    QStyle* st = style();
-    auto button = [&](const char* name, const QString& label, QStyle::StandardPixmap icon, const QString& hint) {
+    auto button = [&](const char* name, const QString& label, ToolbarPicture picture, const QString& hint) {
         auto* b = new QToolButton(parentBar);
         b->setObjectName(name);
         b->setText(label);
-        b->setIcon(st->standardIcon(icon));
+        b->setIcon(toolbarIcon(picture));
         b->setIconSize(QSize(24, 24));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setAutoRaise(true);
@@ -251,14 +259,14 @@ void TCompanyPlanFm::buildToolbar(QWidget* parentBar) {
         row->addWidget(b);
         return b;
     };
-    TBNew = button("TBNew", QStringLiteral("新建计划书"), QStyle::SP_FileIcon, QStringLiteral("快捷键F1"));
-    TBOpen = button("TBOpen", QStringLiteral("打开计划书"), QStyle::SP_DialogOpenButton, QStringLiteral("快捷键F2"));
-    TBSave = button("TBSave", QStringLiteral("保存"), QStyle::SP_DialogSaveButton, QStringLiteral("快捷键F3"));
-    TBSetup = button("TBSetup", QStringLiteral("设置"), QStyle::SP_FileDialogDetailedView, QString());
-    TbLaw = button("TbLaw", QStringLiteral("理财工具"), QStyle::SP_ComputerIcon, QString());
-    TbViewInsu = button("TbViewInsu", QStringLiteral("信息中心"), QStyle::SP_DriveNetIcon, QString());
-    TbMemo = button("TbMemo", QStringLiteral("资料库"), QStyle::SP_DirIcon, QString());
-    TBExit = button("TBExit", QStringLiteral("退出"), QStyle::SP_DialogCloseButton, QStringLiteral("退出本软件"));
+    TBNew = button("TBNew", QStringLiteral("新建计划书"), ToolbarPicture::New, QStringLiteral("快捷键F1"));
+    TBOpen = button("TBOpen", QStringLiteral("打开计划书"), ToolbarPicture::Open, QStringLiteral("快捷键F2"));
+    TBSave = button("TBSave", QStringLiteral("保存"), ToolbarPicture::Save, QStringLiteral("快捷键F3"));
+    TBSetup = button("TBSetup", QStringLiteral("设置"), ToolbarPicture::Setup, QString());
+    TbLaw = button("TbLaw", QStringLiteral("理财工具"), ToolbarPicture::Tools, QString());
+    TbViewInsu = button("TbViewInsu", QStringLiteral("信息中心"), ToolbarPicture::Info, QString());
+    TbMemo = button("TbMemo", QStringLiteral("资料库"), ToolbarPicture::Library, QString());
+    TBExit = button("TBExit", QStringLiteral("退出"), ToolbarPicture::Exit, QStringLiteral("退出本软件"));
     row->addStretch();
     Ani1 = new QLabel(parentBar);
     Ani1->setObjectName("Ani1");
