@@ -2,6 +2,7 @@
 
 #include "app/key_filter.h"
 #include "app/messages.h"
+#include "app/readable_field.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -17,35 +18,14 @@ void TCalcFm::showEvent(QShowEvent* e) {
     TParentFm::showEvent(e);
     if (!shown_) {
         shown_ = true;
+        // Computed fields are locked, read-only or disabled; their results must read clearly.
         for (QLineEdit* field : content()->findChildren<QLineEdit*>()) {
             // The edit inside a drop-down list or date box is never locked on its own.
             if (qobject_cast<QComboBox*>(field->parent()) || qobject_cast<QAbstractSpinBox*>(field->parent())) continue;
-            lockedLook(field);
-            field->installEventFilter(this);
+            keepReadableWhenLocked(field);
         }
         FormShow();
     }
-}
-
-bool TCalcFm::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::ReadOnlyChange || e->type() == QEvent::EnabledChange)
-        if (auto* field = qobject_cast<QLineEdit*>(watched)) lockedLook(field);
-    return TParentFm::eventFilter(watched, e);
-}
-
-void TCalcFm::lockedLook(QLineEdit* field) {
-    // The style greys out a disabled field's text on a grey ground, and shows a read-only one
-    // like one to type into; a result must read clearly and still look locked.
-    if (!field->isReadOnly() && field->isEnabled()) {
-        field->setPalette(QPalette());  // the window's own colours again
-        return;
-    }
-    QPalette look;  // only the two colours below are the field's own
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        look.setColor(g, QPalette::Base, QColor(236, 236, 236));
-        look.setColor(g, QPalette::Text, Qt::black);
-    }
-    field->setPalette(look);
 }
 
 namespace CalcUi {

@@ -26,12 +26,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    // Computed fields, locked read-only or disabled, keep black text on a light grey.
-    void lockedLook(QLineEdit* field);
-
     bool shown_ = false;
 };
 
