@@ -20,6 +20,7 @@
 #include "login/change_user_form.h"
 #include "login/user_form.h"
 #include "sample_data.h"
+#include "style_preview.h"
 #include "document/print_form.h"
 #include "products/catalogue.h"
 #include "products/product_dialog.h"
@@ -219,6 +220,10 @@ int main(int argc, char** argv) {
         save(forex, "calc-forex");
     }
     {
+        // The chooser with the previews the build writes beside the program.
+        QDir(dir.path()).mkpath("image");
+        for (const PlanStyle& style : PlanStyles::builtIn())
+            StylePreview::make(style).save(dir.path() + "/image/" + style.name + ".jpg", "JPG", 92);
         TfenggeFm style;
         save(style, "style-chooser");
         Basket basket;
