@@ -90,7 +90,7 @@ void removeAgentEntry(AgentList list, int id) {
 
 CompanyInfo companyInfo() {
     TEnQuery q = query();
-    q.RunSQL(QStringLiteral("Select * from TbInfo2 limit 1"));
+    q.RunSQL(QStringLiteral("Select * from TbInfo2 order by rowid limit 1"));
     if (q.Eof()) return {};
     return {q.AsString("Address"), q.AsString("About"), q.AsString("Resume")};
 }

@@ -236,6 +236,55 @@ TEST_F(PlanForm, ReloadLibraryKeepsTheTextShown) {
     EXPECT_GE(form->cbTitle->findText("新标题"), 0);
 }
 
+TEST_F(PlanForm, ListsKeepTableOrderAfterLoadAndReload) {
+    // Entered out of alphabetical order: a list that comes back sorted shows 丙, 乙, 甲.
+    const QStringList entered = {"甲 第一条", "丙 第二条", "乙 第三条"};
+    TEnQuery q(1);
+    for (const char* table : {"TbInfo", "TbInfo3", "TbInfo4"}) q.ExecuteSQL(QString("delete from ") + table);
+    for (const QString& t : entered) {
+        for (const char* flag : {"引言", "名家话保险", "结束语", "保单特色"})
+            q.InsertRow("TbInfo", {{"Title", t}, {"Memo", t}, {"Memo1", t}, {"Flag", QString::fromUtf8(flag)}});
+        q.InsertRow("TbInfo4", {{"Title", t}});
+        for (const char* column : {"Call", "TelName", "Tel"}) q.InsertRow("TbInfo3", {{QString::fromUtf8(column), t}});
+    }
+    auto items = [](QComboBox* c) {
+        QStringList out;
+        for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
+        return out;
+    };
+    form->LoadLibraries();
+    for (QComboBox* c : {form->cbYinyan, form->cbhuabaoxian, form->cbjieshuyu, form->cbInsuChar, form->cbTitle,
+                         form->cbCall, form->cbTelName, form->cbTel})
+        EXPECT_EQ(items(c), entered) << c->objectName().toStdString();
+    const std::pair<const char*, QComboBox*> reloaded[] = {
+        {"引言", form->cbYinyan}, {"名家话保险", form->cbhuabaoxian}, {"结束语", form->cbjieshuyu},
+        {"保单特色", form->cbInsuChar}, {"计划书标题", form->cbTitle}};
+    for (const auto& [kind, combo] : reloaded) {
+        form->ReloadLibrary(QString::fromUtf8(kind));
+        EXPECT_EQ(items(combo), entered) << kind;
+    }
+}
+
+TEST_F(PlanForm, LongAliasShowsItsBeginningInFull) {
+    const QString alias = "李文华（泰康人寿业务经理）";
+    TEnQuery(1).ExecuteSQL("update TbInfo3 set Call=? where ID=(select min(ID) from TbInfo3 where Call<>'')", {alias});
+    form->resize(796, 540);
+    form->show();
+    form->TBNewClick();
+    fillPageOne();
+    form->btnNextClick();
+    QApplication::processEvents();  // lays out the page
+    QLineEdit* shown = form->cbCall->lineEdit();
+    ASSERT_EQ(form->cbCall->currentText(), alias);
+    EXPECT_EQ(shown->cursorPosition(), 0);
+    EXPECT_GE(shown->width(), shown->fontMetrics().horizontalAdvance(alias));
+    // An opened plan's alias, too.
+    PlanDraft d = form->draft();
+    d.AgentCall = "王芳（客户经理）" + alias;
+    form->setDraft(d);
+    EXPECT_EQ(shown->cursorPosition(), 0);
+}
+
 TEST_F(PlanForm, NewOnPageTwoReturnsToAnEmptyPlan) {
     fillPageOne();
     form->btnNextClick();
