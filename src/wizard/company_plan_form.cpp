@@ -10,6 +10,7 @@
 #include "data/insurers.h"
 #include "document/library_forms.h"
 #include "document/print_form.h"
+#include "illustration/illustration_form.h"
 #include "document/saved_plans/open_report_form.h"
 #include "document/style_chooser.h"
 #include "document/text_library.h"
@@ -348,6 +349,10 @@ void TCompanyPlanFm::buildPageOne() {
     btnAdd->setObjectName("btnAdd");
     TbDel = new QPushButton(QStringLiteral("删除险种(&D)"), listBox);
     TbDel->setObjectName("TbDel");
+    btnIllustrate = new QPushButton(QStringLiteral("利益演示(&L)"), listBox);
+    btnIllustrate->setObjectName("btnIllustrate");
+    btnIllustrate->setToolTip(QStringLiteral("快捷键(Ctrl+L)"));
+    buttons->addWidget(btnIllustrate);
     buttons->addWidget(btnAdd);
     buttons->addWidget(TbDel);
     ll->addLayout(buttons, 1, 2, Qt::AlignRight);
@@ -371,6 +376,7 @@ void TCompanyPlanFm::buildPageOne() {
     cbSex1->installEventFilter(this);
     connect(btnAdd, &QPushButton::clicked, this, &TCompanyPlanFm::btnAddClick);
     connect(TbDel, &QPushButton::clicked, this, &TCompanyPlanFm::TbDelClick);
+    connect(btnIllustrate, &QPushButton::clicked, this, &TCompanyPlanFm::btnIllustrateClick);
     connect(cb1, &QCheckBox::toggled, this, &TCompanyPlanFm::cb1Click);
     connect(edName1, &QLineEdit::editingFinished, this, &TCompanyPlanFm::edName1Exit);
     connect(cbInsuChar, &QComboBox::currentTextChanged, this,
@@ -480,6 +486,8 @@ void TCompanyPlanFm::buildMenus() {
     PopupMenu1->addAction(QStringLiteral("设置用户名和密码"), this, [] { ShowChangeUserFm(); });
 
     PopupMenu3 = new QMenu(this);
+    PopupMenu3->addAction(QStringLiteral("利益演示"), this, [this] { btnIllustrateClick(); });
+    PopupMenu3->addSeparator();
     PopupMenu3->addAction(QStringLiteral("存款计算器"), this, [] { ShowSavingCalcFm(); });
     PopupMenu3->addSeparator();
     PopupMenu3->addAction(QStringLiteral("贷款计算器"), this, [] { ShowLoanCalcFm(); });
@@ -558,6 +566,8 @@ bool TCompanyPlanFm::HotKey(int key, Qt::KeyboardModifiers modifiers) {
         btnAddClick();
     } else if (ctrl && key == Qt::Key_D) {
         TbDelClick();
+    } else if (ctrl && key == Qt::Key_L) {
+        btnIllustrateClick();
     } else {
         return false;
     }
@@ -568,7 +578,7 @@ static bool isHotKey(const QKeyEvent* e) {
     const int k = e->key();
     const auto m = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     if (m == Qt::ControlModifier)
-        return k == Qt::Key_N || k == Qt::Key_B || k == Qt::Key_P || k == Qt::Key_A || k == Qt::Key_D;
+        return k == Qt::Key_N || k == Qt::Key_B || k == Qt::Key_P || k == Qt::Key_A || k == Qt::Key_D || k == Qt::Key_L;
     return m == Qt::NoModifier && (k == Qt::Key_F1 || k == Qt::Key_F2 || k == Qt::Key_F3);
 }
 
@@ -754,6 +764,11 @@ void TCompanyPlanFm::cb1Click() {
 void TCompanyPlanFm::edName1Exit() {
     const bool same = !edName->text().isEmpty() && edName->text() == edName1->text();
     if (cb1->isChecked() != same) cb1->setChecked(same);
+}
+
+void TCompanyPlanFm::btnIllustrateClick() {
+    const auto show = openers.illustration ? openers.illustration : ShowIllustrationFm;
+    show(settings_.index, edName1->text(), cbSex1->currentText(), edAge1->text(), basket, this);
 }
 
 void TCompanyPlanFm::btnAddClick() {

@@ -5,6 +5,7 @@
 #include "wizard/company_plan_form.h"
 #include "plan/plan_storage.h"
 
+#include <QMenu>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -368,7 +369,7 @@ TEST_F(PlanForm, SaveRefusesAPastedAgeThatIsNotANumber) {
     }
 }
 
-// A reopened plan's lines know the dialog that made them and its inputs.
+// A reopened plan's lines know the dialog that made them, its inputs and what they pay by year.
 TEST_F(PlanForm, ReopenedPlanKeepsEachLinesDialogAndInputs) {
     TInsuRec a = line("重大疾病", "100000", 1200.5), b = line("意外伤害保险", "50000", 300),
              free = line("赠送意外", "赠送", 0);
@@ -376,6 +377,8 @@ TEST_F(PlanForm, ReopenedPlanKeepsEachLinesDialogAndInputs) {
     a.Inputs = R"({"cbPayMethod":"年交","cbPayTerm":"20年","edInsuAmount":"100000"})";
     b.DialogClass = "TyiwaishanghaiFm";
     b.Inputs = R"({"edInsuAmount":"50000"})";
+    a.Flows = R"({"benefits":[{"amount":100000,"kind":"level","risk":"death"}],"cover":{"kind":"wholeLife","value":105},)"
+              R"("premiums":{"paymentsPerYear":1,"perPayment":1200.5,"span":"years","value":20}})";
     form->edName->setText("王经理");
     form->edAge1->setText("35");
     add({a, b, free});
@@ -395,6 +398,7 @@ TEST_F(PlanForm, ReopenedPlanKeepsEachLinesDialogAndInputs) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(reopened.basket[i].DialogClass, want[i]->DialogClass) << i;
         EXPECT_EQ(reopened.basket[i].Inputs, want[i]->Inputs) << i;
+        EXPECT_EQ(reopened.basket[i].Flows, want[i]->Flows) << i;
         EXPECT_EQ(reopened.basket[i].SID, id);
     }
 }
@@ -413,4 +417,24 @@ TEST_F(PlanForm, HotKeysRunTheirActions) {
     EXPECT_TRUE(form->basket.isEmpty());
     EXPECT_FALSE(form->HotKey(Qt::Key_F4, Qt::NoModifier));
     EXPECT_FALSE(form->HotKey(Qt::Key_A, Qt::NoModifier));
+}
+
+// 利益演示 from the button, the calculators' menu and Ctrl+L: the page's insured and basket.
+TEST_F(PlanForm, IllustrationShowsThePageOneInsuredAndBasket) {
+    QStringList calls;
+    form->openers.illustration = [&](int company, const QString& name, const QString& sex, const QString& age,
+                                     const Basket& basket, QWidget*) {
+        calls << QStringLiteral("%1 %2 %3 %4 %5").arg(company).arg(name, sex, age).arg(basket.size());
+        return true;
+    };
+    form->edName1->setText("王小明");
+    form->cbSex1->setCurrentText("女");
+    form->edAge1->setText("30");
+    form->basket << TInsuRec();
+    form->btnIllustrate->click();
+    EXPECT_TRUE(form->HotKey(Qt::Key_L, Qt::ControlModifier));
+    for (QAction* a : form->PopupMenu3->actions())
+        if (a->text() == QStringLiteral("利益演示")) a->trigger();
+    const QString expected = QStringLiteral("%1 王小明 女 30 1").arg(form->settings().index);
+    EXPECT_EQ(calls, (QStringList{expected, expected, expected}));
 }
