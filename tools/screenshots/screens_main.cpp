@@ -27,6 +27,8 @@
 #include "wizard/company_plan_form.h"
 #include "wizard/picker/product_picker.h"
 
+#include "illustration/illustration_form.h"
+#include "products/product_session.h"
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -142,6 +144,22 @@ int main(int argc, char** argv) {
         dialog.show();
         if (QWidget* link = dialog.control(QStringLiteral("MonLab1"))) QTest::mouseClick(link, Qt::LeftButton);
         save(dialog, "product-songheyannian");
+    }
+    {
+        // The illustration of a priced plan.
+        CompanyIndex = 1;
+        Basket basket;
+        for (const char* name : {"重大疾病(分红型)", "松鹤延年两全保险(分红型)", "世纪泰康住院医疗"}) {
+            const Products::ProductDecl* decl = Products::FindByPickerName(1, QString::fromUtf8(name));
+            if (!decl) continue;
+            Products::ProductSession s(*decl, 35, QStringLiteral("男"), 1);
+            if (s.has(QStringLiteral("edInsuAmount"))) s.replaceText(QStringLiteral("edInsuAmount"), QStringLiteral("100000"));
+            Products::AppendLines(s.ok(), &basket);
+        }
+        TIllustrationFm illustration(
+            Illustration::InsuredLine(QStringLiteral("王经理"), QStringLiteral("男"), QStringLiteral("35")),
+            Illustration::IllustratePlan(basket, 35, QStringLiteral("男"), Illustration::ReadSampleBasis(1, nullptr)));
+        save(illustration, "illustration");
     }
     {
         // Dialogs that go beyond one page of combo boxes.
