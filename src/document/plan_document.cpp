@@ -1,5 +1,6 @@
 #include "document/plan_document.h"
 
+#include "document/new_file.h"
 #include "document/word_xml.h"
 #include "document/zip_archive.h"
 #include "plan/money_text.h"
@@ -198,15 +199,6 @@ QByteArray coreProperties(const PlanDocumentInput& in, const QDateTime& now) {
         .toUtf8();
 }
 
-// Why a file could not be written, in the user's words rather than the system's English.
-QString writeFailure(const QFileDevice& f) {
-    switch (f.error()) {
-    case QFileDevice::PermissionsError: return QStringLiteral("没有写入权限");
-    case QFileDevice::ResourceError: return QStringLiteral("磁盘空间不足");
-    case QFileDevice::OpenError: return QStringLiteral("无法创建文件");
-    default: return QStringLiteral("写入失败");
-    }
-}
 
 }  // namespace
 
@@ -378,27 +370,5 @@ QString SaveNewPlanDocument(const QString& folder, const QString& holder, const 
         *error = QStringLiteral("无法创建文件夹“%1”。").arg(folder);
         return QString();
     }
-    const QString fileName = PlanDocumentFileName(holder, when);
-    const QString stem = fileName.left(fileName.size() - 5);
-    for (int n = 1; n < 1000; ++n) {
-        const QString path =
-            dir.filePath(n == 1 ? fileName : QStringLiteral("%1(%2).docx").arg(stem).arg(n));
-        QFile f(path);
-        // NewOnly creates the file or fails when it exists, so nothing is ever replaced.
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (QFileInfo::exists(path)) continue;
-            *error = QStringLiteral("无法写入“%1”：%2。").arg(path, writeFailure(f));
-            return QString();
-        }
-        if (f.write(bytes) != bytes.size() || !f.flush()) {
-            *error = QStringLiteral("无法写入“%1”：%2。").arg(path, writeFailure(f));
-            f.close();
-            f.remove();
-            return QString();
-        }
-        f.close();
-        return path;
-    }
-    *error = QStringLiteral("文件夹“%1”中同名的计划书过多。").arg(folder);
-    return QString();
+    return WriteNewFile(dir.filePath(PlanDocumentFileName(holder, when)), bytes, error);
 }
