@@ -21,7 +21,7 @@ const QString kStylesPart = QStringLiteral("word/styles.xml");
 const QString kCorePart = QStringLiteral("docProps/core.xml");
 const QString kDocumentRels = QStringLiteral("word/_rels/document.xml.rels");
 const QString kContentTypes = QStringLiteral("[Content_Types].xml");
-const QString kChartPart = QStringLiteral("word/media/tovanel_chart.png");
+const QString kChartPart = QStringLiteral("word/media/tovanel_chart.jpeg");
 const QString kChartRelationship = QStringLiteral("rIdTovanelChart");
 // A template may style the product table by defining this table style.
 const QString kTableStyle = QStringLiteral("PlanTable");
@@ -161,24 +161,24 @@ WordTable illustrationTable(const Illustration::PlanIllustration& ill, const QSt
 }
 
 // Adds the chart as an image part with its relationship and content type.
-bool addChartPart(ZipArchive& zip, const QByteArray& png) {
+bool addChartPart(ZipArchive& zip, const QByteArray& picture) {
     QByteArray rels, types;
     if (!zip.read(kDocumentRels, &rels) || !zip.read(kContentTypes, &types)) return false;
     if (!rels.contains(kChartRelationship.toUtf8())) {
         const int end = rels.lastIndexOf("</Relationships>");
         if (end < 0) return false;
         rels.insert(end, QStringLiteral("<Relationship Id=\"%1\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
-                                        "2006/relationships/image\" Target=\"media/tovanel_chart.png\"/>")
+                                        "2006/relationships/image\" Target=\"media/tovanel_chart.jpeg\"/>")
                              .arg(kChartRelationship)
                              .toUtf8());
     }
-    if (!types.contains("Extension=\"png\"")) {
+    if (!types.contains("Extension=\"jpeg\"")) {
         const int start = types.indexOf("<Types");
         const int close = start < 0 ? -1 : types.indexOf('>', start);
         if (close < 0) return false;
-        types.insert(close + 1, "<Default Extension=\"png\" ContentType=\"image/png\"/>");
+        types.insert(close + 1, "<Default Extension=\"jpeg\" ContentType=\"image/jpeg\"/>");
     }
-    return zip.write(kChartPart, png) && zip.write(kDocumentRels, rels) && zip.write(kContentTypes, types);
+    return zip.write(kChartPart, picture) && zip.write(kDocumentRels, rels) && zip.write(kContentTypes, types);
 }
 
 // The properties a word processor shows for the file: this plan's title and its agent, not

@@ -76,7 +76,7 @@ QChart* MakeChart(const PlanIllustration& plan) {
     return chart;
 }
 
-QByteArray ChartPng(const PlanIllustration& plan, const QSize& pixels) {
+QByteArray ChartPicture(const PlanIllustration& plan, const QSize& pixels) {
     QGraphicsScene scene;
     QChart* chart = MakeChart(plan);
     scene.addItem(chart);  // the scene owns it now
@@ -96,20 +96,20 @@ QByteArray ChartPng(const PlanIllustration& plan, const QSize& pixels) {
         layout->invalidate();
         layout->activate();
     }
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    QImage image(pixels, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         scene.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)), chart->geometry());
     }
-    QByteArray png;
-    QBuffer buffer(&png);
+    QByteArray picture;
+    QBuffer buffer(&picture);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    image.save(&buffer, "JPG", 92);
+    return picture;
 }
 
-QByteArray ProposalChartPng(const PlanIllustration& plan) { return ChartPng(plan, QSize(1600, 800)); }
+QByteArray ProposalChartPicture(const PlanIllustration& plan) { return ChartPicture(plan, QSize(1600, 800)); }
 
 }  // namespace Illustration
