@@ -285,7 +285,10 @@ PlanBuildResult MakeWordPlan(const QByteArray& templateBytes, const QString& tem
     filled = filled && doc.insertTable(QStringLiteral("book12"), productTable(input, styleId));
     filled = filled && doc.setBookmarkText(QStringLiteral("book1"), input.header.PlanTitle);
     if (!AgentNameBesideAlias(input.header.AgentCall, input.userName).bracketed)
-        for (const char* name : {"book4", "book15"}) doc.dropBracketsAround(QString::fromLatin1(name));
+        for (const char* name : {"book4", "book15"}) doc.dropMarksAround(QString::fromLatin1(name), QStringLiteral("（("), QStringLiteral("）)"));
+    // A contact number without a caption reads as the number alone, not "：number".
+    if (input.header.TelCall.trimmed().isEmpty())
+        for (const char* name : {"book5", "book16"}) doc.dropMarksAround(QString::fromLatin1(name), QString(), QStringLiteral("：:"));
 
     // The illustration pages, where the template has them.
     if (filled && doc.hasBookmark(QStringLiteral("book23"))) {

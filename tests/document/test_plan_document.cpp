@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -201,6 +202,18 @@ TEST(PlanDocument, AgentLineNamesTheAgentOnce) {
         for (const char* mark : {"book4", "book15"})
             EXPECT_EQ(DocxReader::paragraphText(doc.bookmarkParagraph(mark)), QString::fromUtf8(c.line))
                 << c.alias << " / " << c.user << " at " << mark;
+    }
+    // The contact line likewise: a number without its caption stands alone.
+    for (const auto& [caption, number, text] : {std::tuple{"手机", "139", "手机：139"}, std::tuple{"", "139", "139"},
+                                                std::tuple{"", "", ""}}) {
+        PlanDocumentInput in = samplePlan();
+        in.header.TelCall = QString::fromUtf8(caption);
+        in.header.TelNumber = QString::fromUtf8(number);
+        const PlanBuildResult r = MakeWordPlan(taikangTemplate(), "tk风格一.docx", in);
+        ASSERT_TRUE(r.ok()) << r.error.toStdString();
+        DocxReader doc(r.docx);
+        for (const char* mark : {"book5", "book16"})
+            EXPECT_EQ(DocxReader::paragraphText(doc.bookmarkParagraph(mark)), QString::fromUtf8(text)) << caption << mark;
     }
 }
 
