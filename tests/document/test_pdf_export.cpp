@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -27,10 +28,15 @@ QByteArray readAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A process that is gone, or dead and waiting to be reaped.
+// A process that is gone, or dead and waiting to be reaped. A killed process takes a moment to
+// go on a busy machine, so this waits up to five seconds.
 bool processGone(const QString& pid) {
-    const QByteArray stat = readAll(QStringLiteral("/proc/%1/stat").arg(pid.trimmed()));
-    return stat.isEmpty() || stat.mid(stat.lastIndexOf(')') + 2, 1) == "Z";
+    for (int i = 0; i < 100; ++i) {
+        const QByteArray stat = readAll(QStringLiteral("/proc/%1/stat").arg(pid.trimmed()));
+        if (stat.isEmpty() || stat.mid(stat.lastIndexOf(')') + 2, 1) == "Z") return true;
+        QThread::msleep(50);
+    }
+    return false;
 }
 
 // Converts like LibreOffice: a PDF named after the input, in --outdir.
