@@ -41,9 +41,9 @@ QString TDM::describe(int index) const {
     return QStringLiteral("服务器 %1 的 %2").arg(settings_.describe(), schemaName(index));
 }
 
-void TDM::fileFailure(const QString& text) {
+void TDM::fileFailure(const QString& text, DataError::Kind kind) {
     noteFileFailure();
-    throw DataError(text);
+    throw DataError(text, kind);
 }
 
 QString TDM::relativeFileName(int index) {
@@ -126,7 +126,8 @@ QSqlDatabase TDM::openServer(int index) {
     if (!db.open() || !QSqlQuery(db).exec(SqlDialect::probeStatement(Engine::PostgreSQL))) {
         const QString why = db.lastError().text().trimmed();
         db.close();
-        fileFailure(QStringLiteral("无法连接数据库服务器 %1。\n请检查网络和服务器，稍后再试。\n%2").arg(settings_.describe(), why));
+        fileFailure(QStringLiteral("无法连接数据库服务器 %1。\n请检查网络和服务器，稍后再试。\n%2").arg(settings_.describe(), why),
+                    DataError::Kind::ServerLost);
     }
     return db;
 }

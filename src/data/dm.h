@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "data/data_error.h"
 #include "data/db_settings.h"
 #include "data/insurers.h"
 
@@ -53,7 +54,7 @@ public:
     void noteFileFailure() { fileFailureSeen_ = true; }
 
 private:
-    [[noreturn]] void fileFailure(const QString& text);
+    [[noreturn]] void fileFailure(const QString& text, DataError::Kind kind = DataError::Kind::Other);
     QSqlDatabase openFile(int index);
     QSqlDatabase openServer(int index);
     void prepareConnection(int index, QSqlDatabase& db);

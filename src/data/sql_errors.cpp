@@ -82,7 +82,7 @@ void raise(const QSqlError& error, int connection, const QString& what, const QS
     if (engine == Engine::SQLite) raise(error, DM().databaseFile(connection), what, statement);
     if (SqlDialect::connectionLost(engine, error)) {
         DM().dropConnection(connection);
-        throw DataError(QStringLiteral("%1\n%2").arg(serverLost(), DM().describe(connection)));
+        throw DataError(QStringLiteral("%1\n%2").arg(serverLost(), DM().describe(connection)), DataError::Kind::ServerLost);
     }
     if (SqlDialect::conflict(engine, error))
         throw DataError(QStringLiteral("另一位代理人正在修改同样的资料，这次没有写入。请稍后再试。"));

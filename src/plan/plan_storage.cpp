@@ -130,7 +130,7 @@ int save(int company, SavedPlan header, Basket& basket, const std::function<void
         }
         tx.commit();
     } catch (const DataError& e) {
-        throw DataError(QStringLiteral("计划书没有保存，数据库未作改动。\n%1").arg(e.text()));
+        throw DataError(QStringLiteral("计划书没有保存，数据库未作改动。\n%1").arg(e.text()), e.kind());
     } catch (const std::exception& e) {
         throw DataError(QStringLiteral("计划书没有保存，数据库未作改动。\n%1").arg(QString::fromUtf8(e.what())));
     }
