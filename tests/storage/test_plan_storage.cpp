@@ -432,6 +432,18 @@ TEST_F(PlanStore, CopyCarriesEveryRowAndReportsTheSameChecksums) {
         }
     EXPECT_GT(tables, 6 * 6);
 
+    // Both sides are at the program's schema version, the source's engine as configured.
+    QProcess migrate;
+    migrate.start(TOVANEL_CLI, {"db", "migrate", "--data", data.appPath()});
+    ASSERT_TRUE(migrate.waitForFinished(60000));
+    ASSERT_EQ(migrate.exitCode(), 0) << migrate.readAllStandardError().toStdString();
+    const QJsonArray versions = QJsonDocument::fromJson(migrate.readAllStandardOutput()).array();
+    ASSERT_EQ(versions.size(), 7);
+    for (const QJsonValue& v : versions) {
+        EXPECT_EQ(v["version"], v["latest"]) << v["database"].toString().toStdString();
+        EXPECT_EQ(v["engine"].toString(), v["database"] == "BaseInfo" ? "sqlite" : SqlDialect::engineName(TestData::engine()));
+    }
+
     // The copy is what the program reads.
     const SavedPlan saved = PS::load(2, id);
     const Basket lines = PS::lines(2, id);
