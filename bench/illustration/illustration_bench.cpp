@@ -36,7 +36,7 @@ BENCHMARK(BM_IllustrateTenLinesToAge105)->Unit(benchmark::kMillisecond);
 
 void BM_DrawProposalChart(benchmark::State& state) {
     const PlanIllustration plan = IllustratePlan(tenLines(), 0, QStringLiteral("女"), SampleBasis());
-    for (auto _ : state) benchmark::DoNotOptimize(ProposalChartPng(plan));
+    for (auto _ : state) benchmark::DoNotOptimize(ProposalChartPicture(plan));
 }
 BENCHMARK(BM_DrawProposalChart)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -80,7 +81,26 @@ TParentFm::TParentFm(const QString& caption, int clientWidth, int clientHeight, 
     content_ = new QWidget(panel2);
     content_->setObjectName("content");
     inner->addWidget(content_, 1);
+
+    // Esc closes the window wherever the focus is: a web page takes every key it is given, so
+    // the dialog's own Esc handling would never hear it.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, this, &QDialog::reject);
     centreOnScreen();
+}
+
+void TParentFm::fitContents() {
+    layout()->activate();
+    const QSize needed = layout()->totalMinimumSize();
+    if (needed.width() <= width() && needed.height() <= height()) return;
+    setFixedSize(size().expandedTo(needed));
+    centreOnScreen();
+}
+
+void TParentFm::setVisible(bool visible) {
+    if (visible && !isVisible()) fitContents();
+    QDialog::setVisible(visible);
 }
 
 void TParentFm::centreOnScreen() {

@@ -35,6 +35,11 @@ public:
     // Places the window in the middle of the screen it is on.
     void centreOnScreen();
 
+    // Grows the window when its laid-out controls need more room than its set size (a larger
+    // font or scale), so that none is cut off; called when the window is shown.
+    void fitContents();
+    void setVisible(bool visible) override;
+
 protected:
     TitleBar* Panel1 = nullptr;
     QToolButton* FlatSpeedButton1 = nullptr;

@@ -9,21 +9,18 @@
 TSplashFm::TSplashFm()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setFixedSize(399, 258);
-    picture_ = artwork();
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         const QRect r = s->geometry();
         move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
     }
 }
 
-QPixmap TSplashFm::artwork() {
-    QPixmap pm(399, 258);
-    QPainter p(&pm);
+void TSplashFm::paintArtwork(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, 258);
     sky.setColorAt(0, QColor(15, 127, 207));
     sky.setColorAt(1, QColor(151, 174, 216));
-    p.fillRect(pm.rect(), sky);
+    p.fillRect(QRect(0, 0, 399, 258), sky);
     // An umbrella over a family of three circles: protection.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 230));
@@ -52,10 +49,10 @@ QPixmap TSplashFm::artwork() {
     p.drawText(QRect(190, 140, 200, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("版本 2.0"));
     p.setPen(QColor(20, 40, 80));
     p.drawText(QRect(10, 228, 379, 20), Qt::AlignCenter, QStringLiteral("正在启动，请稍候……"));
-    return pm;
 }
 
 void TSplashFm::paintEvent(QPaintEvent*) {
+    // Painted anew rather than from a stored picture, so it is sharp at any screen scale.
     QPainter p(this);
-    p.drawPixmap(rect(), picture_);
+    paintArtwork(p);
 }

@@ -2,7 +2,9 @@
 
 #include "app/key_filter.h"
 #include "app/messages.h"
+#include "app/readable_field.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -16,6 +18,12 @@ void TCalcFm::showEvent(QShowEvent* e) {
     TParentFm::showEvent(e);
     if (!shown_) {
         shown_ = true;
+        // Computed fields are locked, read-only or disabled; their results must read clearly.
+        for (QLineEdit* field : content()->findChildren<QLineEdit*>()) {
+            // The edit inside a drop-down list or date box is never locked on its own.
+            if (qobject_cast<QComboBox*>(field->parent()) || qobject_cast<QAbstractSpinBox*>(field->parent())) continue;
+            keepReadableWhenLocked(field);
+        }
         FormShow();
     }
 }

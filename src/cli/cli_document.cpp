@@ -68,7 +68,7 @@ int runDocument(const QStringList& args) {
     const TjihuashuRec header = draft.toHeader(plan.header.CompanyAbout, plan.header.CompanyAddress);
     PlanDocumentInput input{header, draft.basket, plan.user, plan.date.isValid() ? plan.date : QDate::currentDate()};
     input.basis = Illustration::ReadSampleBasis(plan.company, nullptr);
-    input.drawChart = Illustration::ProposalChartPng;
+    input.drawChart = Illustration::ProposalChartPicture;
     const PlanBuildResult built = MakeWordPlan(PlanTemplatePath(AppPath, header.StyleCode), input);
     if (!built.ok()) return Cli::fail(built.error);
     if (!outPath.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "document/library_forms.h"
 
 #include "app/messages.h"
+#include "app/readable_field.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -61,6 +62,7 @@ TSectionLibraryFm::TSectionLibraryFm(const Texts& texts, QWidget* parent)
     auto* titleRow = new QHBoxLayout;
     titleRow->addWidget(new QLabel(texts.titleLabel, content()));
     edTitle = titleEdit(content());
+    keepReadableWhenLocked(edTitle);  // locked while browsing, and it shows the row's title
     titleRow->addWidget(edTitle, 1);
     layout->addLayout(titleRow);
 

@@ -1,5 +1,7 @@
 #include "document/pdf_export.h"
 
+#include "document/new_file.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -22,29 +24,17 @@ namespace {
 
 const QString kMissing = QStringLiteral("未找到 LibreOffice（soffice），无法导出PDF。\n请先安装 LibreOffice 后再导出。");
 
-QString writeFailure(const QFileDevice& f) {
-    switch (f.error()) {
-    case QFileDevice::PermissionsError: return QStringLiteral("没有写入权限");
-    case QFileDevice::ResourceError: return QStringLiteral("磁盘空间不足");
-    case QFileDevice::OpenError: return QStringLiteral("无法创建文件");
-    default: return QStringLiteral("写入失败");
-    }
-}
-
-QString cannotWrite(const QString& path, const QString& why) {
-    return QStringLiteral("无法写入“%1”：%2。").arg(QDir::toNativeSeparators(path), why);
-}
 
 // Said before LibreOffice is started, so a wrong target costs no conversion.
 QString targetProblem(const QString& pdfPath, bool replace) {
     const QFileInfo target(pdfPath);
-    if (target.isDir()) return cannotWrite(pdfPath, QStringLiteral("这是一个文件夹"));
+    if (target.isDir()) return CannotWrite(pdfPath, QStringLiteral("这是一个文件夹"));
     const QFileInfo folder(target.absolutePath());
-    if (!folder.isDir()) return cannotWrite(pdfPath, QStringLiteral("文件夹不存在"));
+    if (!folder.isDir()) return CannotWrite(pdfPath, QStringLiteral("文件夹不存在"));
     // A device or pipe is written in place; a file is replaced, or made new, in its folder.
     const bool inPlace = replace && target.exists() && !target.isFile();
     if (!(inPlace ? target.isWritable() : folder.isWritable()))
-        return cannotWrite(pdfPath, QStringLiteral("没有写入权限"));
+        return CannotWrite(pdfPath, QStringLiteral("没有写入权限"));
     return QString();
 }
 
@@ -122,42 +112,22 @@ QString place(const QByteArray& pdf, const QString& target, bool replace, QStrin
         if (info.exists() && !info.isFile()) {
             QFile f(target);
             const bool written = f.open(QIODevice::WriteOnly) && f.write(pdf) == pdf.size() && f.flush();
-            const QString why = writeFailure(f);
+            const QString why = WriteFailure(f);
             f.close();
             if (!written || f.error() != QFileDevice::NoError) {
-                *error = cannotWrite(target, why);
+                *error = CannotWrite(target, why);
                 return QString();
             }
             return target;
         }
         QSaveFile f(target);
         if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size() || !f.commit()) {
-            *error = cannotWrite(target, writeFailure(f));
+            *error = CannotWrite(target, WriteFailure(f));
             return QString();
         }
         return target;
     }
-    const int cut = target.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? target.size() - 4 : target.size();
-    for (int n = 1; n < 1000; ++n) {
-        const QString path = n == 1 ? target : QStringLiteral("%1(%2)%3").arg(target.left(cut)).arg(n).arg(target.mid(cut));
-        QFile f(path);
-        // NewOnly creates the file or fails when it exists, so nothing is ever replaced.
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (QFileInfo::exists(path)) continue;
-            *error = cannotWrite(path, writeFailure(f));
-            return QString();
-        }
-        if (f.write(pdf) != pdf.size() || !f.flush()) {
-            *error = cannotWrite(path, writeFailure(f));
-            f.close();
-            f.remove();
-            return QString();
-        }
-        f.close();
-        return path;
-    }
-    *error = QStringLiteral("“%1”旁同名的PDF过多。").arg(QDir::toNativeSeparators(target));
-    return QString();
+    return WriteNewFile(target, pdf, error);
 }
 
 // The document gets a fixed name in a folder of its own: LibreOffice names the PDF after it,

@@ -1,5 +1,6 @@
 #include "document/plan_document.h"
 
+#include "document/new_file.h"
 #include "document/word_xml.h"
 #include "document/zip_archive.h"
 #include "plan/money_text.h"
@@ -20,7 +21,7 @@ const QString kStylesPart = QStringLiteral("word/styles.xml");
 const QString kCorePart = QStringLiteral("docProps/core.xml");
 const QString kDocumentRels = QStringLiteral("word/_rels/document.xml.rels");
 const QString kContentTypes = QStringLiteral("[Content_Types].xml");
-const QString kChartPart = QStringLiteral("word/media/tovanel_chart.png");
+const QString kChartPart = QStringLiteral("word/media/tovanel_chart.jpeg");
 const QString kChartRelationship = QStringLiteral("rIdTovanelChart");
 // A template may style the product table by defining this table style.
 const QString kTableStyle = QStringLiteral("PlanTable");
@@ -160,24 +161,24 @@ WordTable illustrationTable(const Illustration::PlanIllustration& ill, const QSt
 }
 
 // Adds the chart as an image part with its relationship and content type.
-bool addChartPart(ZipArchive& zip, const QByteArray& png) {
+bool addChartPart(ZipArchive& zip, const QByteArray& picture) {
     QByteArray rels, types;
     if (!zip.read(kDocumentRels, &rels) || !zip.read(kContentTypes, &types)) return false;
     if (!rels.contains(kChartRelationship.toUtf8())) {
         const int end = rels.lastIndexOf("</Relationships>");
         if (end < 0) return false;
         rels.insert(end, QStringLiteral("<Relationship Id=\"%1\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
-                                        "2006/relationships/image\" Target=\"media/tovanel_chart.png\"/>")
+                                        "2006/relationships/image\" Target=\"media/tovanel_chart.jpeg\"/>")
                              .arg(kChartRelationship)
                              .toUtf8());
     }
-    if (!types.contains("Extension=\"png\"")) {
+    if (!types.contains("Extension=\"jpeg\"")) {
         const int start = types.indexOf("<Types");
         const int close = start < 0 ? -1 : types.indexOf('>', start);
         if (close < 0) return false;
-        types.insert(close + 1, "<Default Extension=\"png\" ContentType=\"image/png\"/>");
+        types.insert(close + 1, "<Default Extension=\"jpeg\" ContentType=\"image/jpeg\"/>");
     }
-    return zip.write(kChartPart, png) && zip.write(kDocumentRels, rels) && zip.write(kContentTypes, types);
+    return zip.write(kChartPart, picture) && zip.write(kDocumentRels, rels) && zip.write(kContentTypes, types);
 }
 
 // The properties a word processor shows for the file: this plan's title and its agent, not
@@ -198,15 +199,6 @@ QByteArray coreProperties(const PlanDocumentInput& in, const QDateTime& now) {
         .toUtf8();
 }
 
-// Why a file could not be written, in the user's words rather than the system's English.
-QString writeFailure(const QFileDevice& f) {
-    switch (f.error()) {
-    case QFileDevice::PermissionsError: return QStringLiteral("没有写入权限");
-    case QFileDevice::ResourceError: return QStringLiteral("磁盘空间不足");
-    case QFileDevice::OpenError: return QStringLiteral("无法创建文件");
-    default: return QStringLiteral("写入失败");
-    }
-}
 
 }  // namespace
 
@@ -293,7 +285,10 @@ PlanBuildResult MakeWordPlan(const QByteArray& templateBytes, const QString& tem
     filled = filled && doc.insertTable(QStringLiteral("book12"), productTable(input, styleId));
     filled = filled && doc.setBookmarkText(QStringLiteral("book1"), input.header.PlanTitle);
     if (!AgentNameBesideAlias(input.header.AgentCall, input.userName).bracketed)
-        for (const char* name : {"book4", "book15"}) doc.dropBracketsAround(QString::fromLatin1(name));
+        for (const char* name : {"book4", "book15"}) doc.dropMarksAround(QString::fromLatin1(name), QStringLiteral("（("), QStringLiteral("）)"));
+    // A contact number without a caption reads as the number alone, not "：number".
+    if (input.header.TelCall.trimmed().isEmpty())
+        for (const char* name : {"book5", "book16"}) doc.dropMarksAround(QString::fromLatin1(name), QString(), QStringLiteral("：:"));
 
     // The illustration pages, where the template has them.
     if (filled && doc.hasBookmark(QStringLiteral("book23"))) {
@@ -378,27 +373,5 @@ QString SaveNewPlanDocument(const QString& folder, const QString& holder, const 
         *error = QStringLiteral("无法创建文件夹“%1”。").arg(folder);
         return QString();
     }
-    const QString fileName = PlanDocumentFileName(holder, when);
-    const QString stem = fileName.left(fileName.size() - 5);
-    for (int n = 1; n < 1000; ++n) {
-        const QString path =
-            dir.filePath(n == 1 ? fileName : QStringLiteral("%1(%2).docx").arg(stem).arg(n));
-        QFile f(path);
-        // NewOnly creates the file or fails when it exists, so nothing is ever replaced.
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (QFileInfo::exists(path)) continue;
-            *error = QStringLiteral("无法写入“%1”：%2。").arg(path, writeFailure(f));
-            return QString();
-        }
-        if (f.write(bytes) != bytes.size() || !f.flush()) {
-            *error = QStringLiteral("无法写入“%1”：%2。").arg(path, writeFailure(f));
-            f.close();
-            f.remove();
-            return QString();
-        }
-        f.close();
-        return path;
-    }
-    *error = QStringLiteral("文件夹“%1”中同名的计划书过多。").arg(folder);
-    return QString();
+    return WriteNewFile(dir.filePath(PlanDocumentFileName(holder, when)), bytes, error);
 }

@@ -24,7 +24,7 @@ struct PlanDocumentInput {
     QString userName;  // the logged-in user (book4, book15)
     QDate date;        // book18
     // For the illustration pages of a template that has them: the insurer's sample basis and the
-    // caller's drawing of the chart as a PNG (unset or empty: the chart's place stays empty). It is
+    // caller's drawing of the chart as a JPEG picture (unset or empty: the chart's place stays empty). It is
     // called only for a template with a place for the chart.
     Illustration::SampleBasis basis;
     std::function<QByteArray(const Illustration::PlanIllustration&)> drawChart;

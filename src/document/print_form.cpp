@@ -124,7 +124,7 @@ void TPrintFm::reject() {
 QString TPrintFm::writeDocument(QString* error) {
     PlanDocumentInput input{header_, basket_, LoginUserName, QDate::currentDate()};
     input.basis = Illustration::ReadSampleBasis(CompanyIndex, nullptr);
-    input.drawChart = Illustration::ProposalChartPng;
+    input.drawChart = Illustration::ProposalChartPicture;
     const PlanBuildResult built = MakeWordPlan(PlanTemplatePath(AppPath, header_.StyleCode), input);
     if (!built.ok()) {
         *error = built.error;

@@ -143,7 +143,7 @@ void removeAgentEntry(AgentList list, int id) {
 
 CompanyInfo companyInfo() {
     TEnQuery q = query();
-    q.RunSQL(QStringLiteral("Select * from TbInfo2 limit 1"));
+    q.RunSQL(QStringLiteral("Select * from TbInfo2 order by %1 limit 1").arg(SqlDialect::singleRowKey(DM().engine(CompanyIndex))));
     if (q.Eof()) return {};
     return {q.AsString("Address"), q.AsString("About"), q.AsString("Resume")};
 }

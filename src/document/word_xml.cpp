@@ -471,7 +471,7 @@ xml_node nearestText(xml_node p, xml_node n, bool forward) {
 
 }  // namespace
 
-bool WordXml::dropBracketsAround(const QString& name) {
+bool WordXml::dropMarksAround(const QString& name, const QString& before, const QString& after) {
     const auto s = d_->starts.find(name.toStdString());
     if (s == d_->starts.end() || !d_->ends.count(s->second.attribute("w:id").value())) {
         error_ = QStringLiteral("模板中缺少书签“%1”").arg(name);
@@ -481,14 +481,14 @@ bool WordXml::dropBracketsAround(const QString& name) {
     const xml_node end = d_->ends[start.attribute("w:id").value()];
     if (xml_node t = nearestText(ancestorParagraph(start), start, false)) {
         QString text = QString::fromUtf8(t.text().get());
-        if (text.endsWith(QChar(0xFF08)) || text.endsWith(QLatin1Char('('))) {
+        if (!text.isEmpty() && before.contains(text.back())) {
             text.chop(1);
             t.text().set(text.toUtf8().constData());
         }
     }
     if (xml_node t = nearestText(ancestorParagraph(end), end, true)) {
         QString text = QString::fromUtf8(t.text().get());
-        if (text.startsWith(QChar(0xFF09)) || text.startsWith(QLatin1Char(')'))) {
+        if (!text.isEmpty() && after.contains(text.front())) {
             text.remove(0, 1);
             t.text().set(text.toUtf8().constData());
         }

@@ -52,10 +52,11 @@ public:
     bool insertPicture(const QString& name, const QString& relationshipId, qint64 widthEmu, qint64 heightEmu,
                        const QString& description);
 
-    // Removes an opening bracket ("（" or "(") that the text just before the bookmark ends with
-    // and a closing one that the text just after it starts with, in the same paragraph.
-    // False when the bookmark is missing; brackets that are not there are left alone.
-    bool dropBracketsAround(const QString& name);
+    // Removes one of the characters `before` that the text just before the bookmark ends with,
+    // and one of `after` that the text just after it starts with, in the same paragraph: the
+    // brackets around a name left out, the colon after a caption left empty. False when the
+    // bookmark is missing; characters that are not there are left alone.
+    bool dropMarksAround(const QString& name, const QString& before, const QString& after);
 
     QByteArray save() const;
 

@@ -100,7 +100,10 @@ bool ZipArchive::write(const QString& name, const QByteArray& data) {
         return false;
     }
     // The fastest level: WordprocessingML shrinks nearly as well, at a fraction of the time.
-    zip_set_file_compression(archive_, zip_uint64_t(index), ZIP_CM_DEFLATE, 1);
+    // A picture is compressed already and is stored as it is.
+    const bool packed = name.endsWith(QLatin1String(".jpeg")) || name.endsWith(QLatin1String(".jpg")) ||
+                        name.endsWith(QLatin1String(".png"));
+    zip_set_file_compression(archive_, zip_uint64_t(index), packed ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 1);
     zip_file_set_mtime(archive_, zip_uint64_t(index), kEntryTime, 0);
     return true;
 }

@@ -15,11 +15,11 @@ namespace Illustration {
 
 namespace {
 
-// A round upper bound for the money axis: 1, 2 or 5 times a power of ten above the largest value.
+// A round upper bound for the money axis, a little above the largest value.
 double niceCeiling(double v) {
     if (v <= 0) return 1.0;
     const double power = std::pow(10.0, std::floor(std::log10(v)));
-    for (double step : {1.0, 2.0, 5.0, 10.0})
+    for (double step : {1.0, 1.2, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0})
         if (step * power >= v) return step * power;
     return 10 * power;
 }
@@ -64,7 +64,7 @@ QChart* MakeChart(const PlanIllustration& plan) {
     auto* money = new QValueAxis;
     money->setTitleText(QStringLiteral("金额（元）"));
     money->setLabelFormat(QStringLiteral("%.0f"));
-    money->setRange(0, niceCeiling(top));
+    money->setRange(0, niceCeiling(top * 1.05));  // no line on the frame
     money->setTickCount(6);
     chart->addAxis(ages, Qt::AlignBottom);
     chart->addAxis(money, Qt::AlignLeft);
@@ -76,7 +76,7 @@ QChart* MakeChart(const PlanIllustration& plan) {
     return chart;
 }
 
-QByteArray ChartPng(const PlanIllustration& plan, const QSize& pixels) {
+QByteArray ChartPicture(const PlanIllustration& plan, const QSize& pixels) {
     QGraphicsScene scene;
     QChart* chart = MakeChart(plan);
     scene.addItem(chart);  // the scene owns it now
@@ -96,20 +96,20 @@ QByteArray ChartPng(const PlanIllustration& plan, const QSize& pixels) {
         layout->invalidate();
         layout->activate();
     }
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    QImage image(pixels, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         scene.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)), chart->geometry());
     }
-    QByteArray png;
-    QBuffer buffer(&png);
+    QByteArray picture;
+    QBuffer buffer(&picture);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    image.save(&buffer, "JPG", 92);
+    return picture;
 }
 
-QByteArray ProposalChartPng(const PlanIllustration& plan) { return ChartPng(plan, QSize(1600, 800)); }
+QByteArray ProposalChartPicture(const PlanIllustration& plan) { return ChartPicture(plan, QSize(1600, 800)); }
 
 }  // namespace Illustration

@@ -15,10 +15,12 @@ namespace Illustration {
 // A new chart (the caller owns it) for a window or a picture.
 QChart* MakeChart(const PlanIllustration& plan);
 
-// The chart drawn as a PNG of the given size in pixels, for the proposal. Needs a QApplication.
-QByteArray ChartPng(const PlanIllustration& plan, const QSize& pixels);
+// The chart drawn as a JPEG picture of the given size in pixels, for the proposal. Needs a
+// QApplication. JPEG because a chart is drawn for every proposal: it encodes in a tenth of a
+// PNG's time, and at print size its edges look the same.
+QByteArray ChartPicture(const PlanIllustration& plan, const QSize& pixels);
 
 // The chart for the proposal: 1600 × 800 pixels, printed 16 cm wide.
-QByteArray ProposalChartPng(const PlanIllustration& plan);
+QByteArray ProposalChartPicture(const PlanIllustration& plan);
 
 }  // namespace Illustration

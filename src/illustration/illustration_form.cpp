@@ -44,6 +44,7 @@ TIllustrationFm::TIllustrationFm(const QString& insuredLine, const PlanIllustrat
     gridYears->setHorizontalHeaderLabels({"保单年度", "年度末年龄", "当年保费", "累计保费", "身故保险金", "当年生存给付",
                                           "累计生存给付", "现金价值(示例)"});
     gridYears->verticalHeader()->setVisible(false);
+    gridYears->verticalHeader()->setDefaultSectionSize(gridYears->fontMetrics().height() + 8);
     gridYears->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gridYears->setSelectionBehavior(QAbstractItemView::SelectRows);
     gridYears->setAlternatingRowColors(true);
@@ -63,8 +64,8 @@ TIllustrationFm::TIllustrationFm(const QString& insuredLine, const PlanIllustrat
     chartView = new QChartView(MakeChart(plan), split);
     chartView->setRenderHint(QPainter::Antialiasing);
     chartView->setMinimumHeight(220);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 4);
+    chartView->setMinimumHeight(300);
+    split->setSizes({230, 330});
     layout->addWidget(split, 1);
 
     QString note = SampleBasisNote();

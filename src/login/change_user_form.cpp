@@ -5,40 +5,67 @@
 #include "login/password_edit.h"
 #include "login/user_account.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 TChangeUserFm::TChangeUserFm(QWidget* parent)
     : TParentFm(QStringLiteral("修改用户名和密码"), 297, 203, parent) {
     QWidget* c = content();
-    auto row = [](QWidget* parentBox, const QString& text, int y, QLineEdit*& edit, const char* name) {
-        auto* l = new QLabel(text, parentBox);
-        l->setGeometry(8, y, 70, 21);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        edit = new QLineEdit(parentBox);
-        edit->setObjectName(name);
-        edit->setGeometry(82, y, 150, 21);
+    auto* layout = new QVBoxLayout(c);
+    layout->setContentsMargins(8, 2, 8, 6);
+    layout->setSpacing(2);
+    auto group = [c, layout](const QString& title) {
+        auto* box = new QGroupBox(title, c);
+        auto* grid = new QGridLayout(box);
+        grid->setContentsMargins(8, 2, 8, 4);
+        grid->setHorizontalSpacing(6);
+        grid->setVerticalSpacing(3);
+        grid->setColumnStretch(1, 1);
+        layout->addWidget(box);
+        return grid;
     };
-    auto* userBox = new QGroupBox(QStringLiteral("更改用户名"), c);
-    userBox->setGeometry(8, 4, 279, 66);
-    row(userBox, QStringLiteral("用户名："), 16, edOldUser, "edOldUser");
-    row(userBox, QStringLiteral("新用户名："), 40, edNewUser, "edNewUser");
-    auto* passBox = new QGroupBox(QStringLiteral("更改密码"), c);
-    passBox->setGeometry(8, 72, 279, 90);
-    row(passBox, QStringLiteral("原密码："), 16, edOldPass, "edOldPass");
-    row(passBox, QStringLiteral("新密码："), 40, edNewPass, "edNewPass");
-    row(passBox, QStringLiteral("确认密码："), 64, edNew2Pass, "edNew2Pass");
+    auto row = [](QGridLayout* grid, const QString& text, QLineEdit*& edit, const char* name) {
+        QWidget* box = grid->parentWidget();
+        const int r = grid->rowCount();
+        auto* l = new QLabel(text, box);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        edit = new QLineEdit(box);
+        edit->setObjectName(name);
+        edit->setFixedHeight(22);  // as on the login window
+        l->setBuddy(edit);
+        grid->addWidget(l, r, 0);
+        grid->addWidget(edit, r, 1);
+    };
+    QGridLayout* user = group(QStringLiteral("更改用户名"));
+    row(user, QStringLiteral("用户名："), edOldUser, "edOldUser");
+    row(user, QStringLiteral("新用户名："), edNewUser, "edNewUser");
+    QGridLayout* pass = group(QStringLiteral("更改密码"));
+    row(pass, QStringLiteral("原密码："), edOldPass, "edOldPass");
+    row(pass, QStringLiteral("新密码："), edNewPass, "edNewPass");
+    row(pass, QStringLiteral("确认密码："), edNew2Pass, "edNew2Pass");
     for (QLineEdit* e : {edOldPass, edNewPass, edNew2Pass}) {
         makePasswordEdit(e);
         new KeyFilter(e, KeyFilter::passwordChar, &TChangeUserFm::passwordKeyRejected);
     }
+    layout->addStretch();
+    layout->addSpacing(4);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(24);
     btnChange = new QPushButton(QStringLiteral("更改"), c);
-    btnChange->setGeometry(64, 166, 70, 12 + 12);
     btnClose = new QPushButton(QStringLiteral("关闭"), c);
-    btnClose->setGeometry(160, 166, 70, 24);
-    for (QPushButton* b : {btnChange, btnClose}) b->setAutoDefault(false);
+    buttons->addStretch();
+    for (QPushButton* b : {btnChange, btnClose}) {
+        b->setAutoDefault(false);
+        b->setMinimumWidth(70);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch();
+    layout->addLayout(buttons);
     connect(btnChange, &QPushButton::clicked, this, &TChangeUserFm::btnChangeClick);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -1,6 +1,7 @@
 #include "viewers/doc_viewer_form.h"
 
 #include "app/messages.h"
+#include "app/pictures.h"
 #include "data/globals.h"
 #include "viewers/web_browser_ex.h"
 
@@ -10,20 +11,11 @@
 #include <QMenu>
 #include <QPainter>
 #include <QSplitter>
-#include <QStyle>
 #include <QTreeWidget>
 #include <QWebEngineView>
 
 namespace {
 constexpr int kFileDataRole = Qt::UserRole + 1;
-
-// Node images 2/3 (root, closed/open) and 4/5 (title, normal/selected) of the image list.
-QIcon nodeIcon(QStyle* style, QStyle::StandardPixmap normal, QStyle::StandardPixmap selected) {
-    QIcon icon;
-    icon.addPixmap(style->standardIcon(normal).pixmap(16, 16), QIcon::Normal);
-    icon.addPixmap(style->standardIcon(selected).pixmap(16, 16), QIcon::Selected);
-    return icon;
-}
 }  // namespace
 
 TDocViewerFm::TDocViewerFm(DocKind kind, const QString& caption, const QString& treeName, QWidget* parent)
@@ -36,9 +28,11 @@ TDocViewerFm::TDocViewerFm(DocKind kind, const QString& caption, const QString& 
     tree_ = new QTreeWidget(splitter);
     tree_->setObjectName(treeName);
     tree_->setHeaderHidden(true);
-    // Long titles scroll sideways instead of being cut off.
-    tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tree_->header()->setStretchLastSection(false);
+    // Many titles share a long beginning ("中华人民共和国…"): a title too long for the tree
+    // keeps its start and its end and drops the middle; the tool tip has it whole.
+    tree_->setTextElideMode(Qt::ElideMiddle);
+    tree_->header()->setSectionResizeMode(QHeaderView::Stretch);
+    tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree_->setMouseTracking(true);  // hot tracking
     tree_->setAttribute(Qt::WA_Hover);
@@ -50,7 +44,7 @@ TDocViewerFm::TDocViewerFm(DocKind kind, const QString& caption, const QString& 
     splitter->addWidget(tree_);
     splitter->addWidget(ViewEdit_);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({200, 590});
+    splitter->setSizes({250, 540});
     auto* layout = new QHBoxLayout(content());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
@@ -91,14 +85,15 @@ void TDocViewerFm::FormShow() {
     if (!Messages::guarded(this, [&] { doc = loadDocTree(kind_, CompanyIndex); })) return;
     RootCaption_ = doc.rootCaption;
 
-    QStyle* st = style();
-    const QIcon rootIcon = nodeIcon(st, QStyle::SP_DirClosedIcon, QStyle::SP_DirOpenIcon);
-    const QIcon docIcon = nodeIcon(st, QStyle::SP_FileIcon, QStyle::SP_FileLinkIcon);
+    // Node images: the root a folder that opens, a title a document marked while selected.
+    const QIcon rootIcon = nodeIcon(NodePicture::Folder);
+    const QIcon docIcon = nodeIcon(NodePicture::Document);
     QSignalBlocker quiet(tree_);  // filling is not choosing
     tree_->clear();
     auto* root = new QTreeWidgetItem(tree_, {RootCaption_});
     root->setIcon(0, rootIcon);
     root->setData(0, kFileDataRole, QString());
+    root->setToolTip(0, RootCaption_);
     for (const DocNode& node : doc.nodes) {
         auto* item = new QTreeWidgetItem(root, {node.caption});
         item->setIcon(0, docIcon);

@@ -3,14 +3,19 @@
 #include "app/key_filter.h"
 #include "app/main_window.h"
 #include "app/messages.h"
+#include "app/pictures.h"
 #include "calculators/calculator_forms.h"
+#include "data/dm.h"
 #include "data/en_query.h"
 #include "data/globals.h"
+#include "data/sql_dialect.h"
 #include "data/insurers.h"
 #include "document/library_forms.h"
 #include "document/print_form.h"
+#include "illustration/illustration_form.h"
 #include "document/saved_plans/open_report_form.h"
 #include "document/style_chooser.h"
+#include "document/text_library.h"
 #include "login/change_user_form.h"
 #include "viewers/viewer_forms.h"
 #include "plan/money_text.h"
@@ -39,7 +44,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -80,31 +84,66 @@ private:
     const QImage* skin_;
 };
 
-// The left strip's decoration.
-QPixmap stripPicture(const QString& company) {
-    QPixmap pm(153, 420);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, pm.height());
-    g.setColorAt(0, QColor(15, 127, 207));
-    g.setColorAt(1, QColor(151, 174, 216));
-    p.fillRect(pm.rect(), g);
-    p.setPen(QColor(255, 255, 255, 60));
-    for (int i = 0; i < 8; ++i) p.drawEllipse(QPoint(76, 330), 20 + i * 18, 20 + i * 18);
-    p.setPen(Qt::white);
-    QFont f = p.font();
-    f.setPointSize(15);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(QRect(0, 30, 153, 30), Qt::AlignCenter, QStringLiteral("保险计划书"));
-    f.setPointSize(10);
-    f.setBold(false);
-    p.setFont(f);
-    p.drawText(QRect(0, 64, 153, 24), Qt::AlignCenter, company);
-    p.drawText(QRect(8, 110, 137, 120), Qt::AlignCenter | Qt::TextWordWrap,
-               QStringLiteral("第一步\n填写客户与险种\n\n第二步\n选择计划书内容"));
-    return pm;
-}
+// The left strip's decoration, painted at the screen's own resolution.
+class StripPicture : public QWidget {
+public:
+    StripPicture(const QString& company, QWidget* parent) : QWidget(parent), company_(company) {
+        setObjectName("Image1");
+        setFixedWidth(153);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        // The gradient runs over 420 pixels; below, the strip keeps its lower colour.
+        p.fillRect(rect(), QColor(151, 174, 216));
+        QLinearGradient g(0, 0, 0, 420);
+        g.setColorAt(0, QColor(15, 127, 207));
+        g.setColorAt(1, QColor(151, 174, 216));
+        p.fillRect(QRect(0, 0, 153, 420), g);
+        p.setPen(QColor(255, 255, 255, 60));
+        for (int i = 0; i < 8; ++i) p.drawEllipse(QPoint(76, 330), 20 + i * 18, 20 + i * 18);
+        p.setPen(Qt::white);
+        QFont f = p.font();
+        f.setPointSize(15);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(QRect(0, 30, 153, 30), Qt::AlignCenter, QStringLiteral("保险计划书"));
+        f.setPointSize(10);
+        f.setBold(false);
+        p.setFont(f);
+        p.drawText(QRect(0, 64, 153, 24), Qt::AlignCenter, company_);
+        p.drawText(QRect(8, 110, 137, 120), Qt::AlignCenter | Qt::TextWordWrap,
+                   QStringLiteral("第一步\n填写客户与险种\n\n第二步\n选择计划书内容"));
+    }
+
+private:
+    QString company_;
+};
+
+// Keeps the beginning of an editable box's text in view: a text put in from the lists or a
+// saved plan, one picked from the list and one the user has left; the end of a long alias says
+// less than its start.
+class StartOfText : public QObject {
+public:
+    explicit StartOfText(QComboBox* combo) : QObject(combo), edit_(combo->lineEdit()) {
+        connect(edit_, &QLineEdit::textChanged, this, [this] {
+            if (!edit_->hasFocus()) edit_->setCursorPosition(0);
+        });
+        connect(combo, &QComboBox::activated, this, [this] { edit_->setCursorPosition(0); });
+        edit_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == edit_ && e->type() == QEvent::FocusOut) edit_->setCursorPosition(0);
+        return false;
+    }
+
+private:
+    QLineEdit* edit_;
+};
 
 QComboBox* makeCombo(QWidget* parent, const char* name, bool editable) {
     auto* c = new QComboBox(parent);
@@ -112,6 +151,7 @@ QComboBox* makeCombo(QWidget* parent, const char* name, bool editable) {
     c->setEditable(editable);
     c->setMaxVisibleItems(10);
     c->setInsertPolicy(QComboBox::NoInsert);
+    if (editable) new StartOfText(c);
     return c;
 }
 
@@ -143,10 +183,7 @@ TCompanyPlanFm::TCompanyPlanFm(const Insurer& settings, QWidget* parent)
     openers.openReport = [](Basket& b) { return ShowOpenReportFm(b); };
 
     btnCancel->hide();
-    auto* strip = new QLabel(Panel2);
-    strip->setObjectName("Image1");
-    strip->setPixmap(stripPicture(settings.loginName));
-    strip->setAlignment(Qt::AlignTop);
+    auto* strip = new StripPicture(settings.loginName, Panel2);
     auto* stripLayout = new QVBoxLayout(Panel2);
     stripLayout->setContentsMargins(0, 0, 0, 0);
     stripLayout->addWidget(strip);
@@ -211,12 +248,11 @@ void TCompanyPlanFm::buildToolbar(QWidget* parentBar) {
     auto* row = new QHBoxLayout(parentBar);
     row->setContentsMargins(6, 2, 6, 2);
     row->setSpacing(2);
-    QStyle* st = style();
-    auto button = [&](const char* name, const QString& label, QStyle::StandardPixmap icon, const QString& hint) {
+    auto button = [&](const char* name, const QString& label, ToolbarPicture picture, const QString& hint) {
         auto* b = new QToolButton(parentBar);
         b->setObjectName(name);
         b->setText(label);
-        b->setIcon(st->standardIcon(icon));
+        b->setIcon(toolbarIcon(picture));
         b->setIconSize(QSize(24, 24));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setAutoRaise(true);
@@ -226,14 +262,14 @@ void TCompanyPlanFm::buildToolbar(QWidget* parentBar) {
         row->addWidget(b);
         return b;
     };
-    TBNew = button("TBNew", QStringLiteral("新建计划书"), QStyle::SP_FileIcon, QStringLiteral("快捷键F1"));
-    TBOpen = button("TBOpen", QStringLiteral("打开计划书"), QStyle::SP_DialogOpenButton, QStringLiteral("快捷键F2"));
-    TBSave = button("TBSave", QStringLiteral("保存"), QStyle::SP_DialogSaveButton, QStringLiteral("快捷键F3"));
-    TBSetup = button("TBSetup", QStringLiteral("设置"), QStyle::SP_FileDialogDetailedView, QString());
-    TbLaw = button("TbLaw", QStringLiteral("理财工具"), QStyle::SP_ComputerIcon, QString());
-    TbViewInsu = button("TbViewInsu", QStringLiteral("信息中心"), QStyle::SP_DriveNetIcon, QString());
-    TbMemo = button("TbMemo", QStringLiteral("资料库"), QStyle::SP_DirIcon, QString());
-    TBExit = button("TBExit", QStringLiteral("退出"), QStyle::SP_DialogCloseButton, QStringLiteral("退出本软件"));
+    TBNew = button("TBNew", QStringLiteral("新建计划书"), ToolbarPicture::New, QStringLiteral("快捷键F1"));
+    TBOpen = button("TBOpen", QStringLiteral("打开计划书"), ToolbarPicture::Open, QStringLiteral("快捷键F2"));
+    TBSave = button("TBSave", QStringLiteral("保存"), ToolbarPicture::Save, QStringLiteral("快捷键F3"));
+    TBSetup = button("TBSetup", QStringLiteral("设置"), ToolbarPicture::Setup, QString());
+    TbLaw = button("TbLaw", QStringLiteral("理财工具"), ToolbarPicture::Tools, QString());
+    TbViewInsu = button("TbViewInsu", QStringLiteral("信息中心"), ToolbarPicture::Info, QString());
+    TbMemo = button("TbMemo", QStringLiteral("资料库"), ToolbarPicture::Library, QString());
+    TBExit = button("TBExit", QStringLiteral("退出"), ToolbarPicture::Exit, QStringLiteral("退出本软件"));
     row->addStretch();
     Ani1 = new QLabel(parentBar);
     Ani1->setObjectName("Ani1");
@@ -315,6 +351,10 @@ void TCompanyPlanFm::buildPageOne() {
     btnAdd->setObjectName("btnAdd");
     TbDel = new QPushButton(QStringLiteral("删除险种(&D)"), listBox);
     TbDel->setObjectName("TbDel");
+    btnIllustrate = new QPushButton(QStringLiteral("利益演示(&L)"), listBox);
+    btnIllustrate->setObjectName("btnIllustrate");
+    btnIllustrate->setToolTip(QStringLiteral("快捷键(Ctrl+L)"));
+    buttons->addWidget(btnIllustrate);
     buttons->addWidget(btnAdd);
     buttons->addWidget(TbDel);
     ll->addLayout(buttons, 1, 2, Qt::AlignRight);
@@ -338,6 +378,7 @@ void TCompanyPlanFm::buildPageOne() {
     cbSex1->installEventFilter(this);
     connect(btnAdd, &QPushButton::clicked, this, &TCompanyPlanFm::btnAddClick);
     connect(TbDel, &QPushButton::clicked, this, &TCompanyPlanFm::TbDelClick);
+    connect(btnIllustrate, &QPushButton::clicked, this, &TCompanyPlanFm::btnIllustrateClick);
     connect(cb1, &QCheckBox::toggled, this, &TCompanyPlanFm::cb1Click);
     connect(edName1, &QLineEdit::editingFinished, this, &TCompanyPlanFm::edName1Exit);
     connect(cbInsuChar, &QComboBox::currentTextChanged, this,
@@ -349,16 +390,28 @@ void TCompanyPlanFm::buildPageTwo() {
     page->setObjectName("Tab95Sheet2");
     auto* g = new QGridLayout(page);
     g->setContentsMargins(10, 8, 10, 4);
+    g->setHorizontalSpacing(6);
     g->setVerticalSpacing(4);
     int row = 0;
-    auto label = [&](const QString& text) {
+    // A caption as high as the box beside it, so that both texts stand on one line; a caption
+    // inside a row keeps the same distance from the box before it as the boxes from the column.
+    const int lineHeight = QComboBox().sizeHint().height();
+    auto caption = [&](const QString& text) {
         auto* l = new QLabel(text, page);
-        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        g->addWidget(l, row, 0);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setFixedHeight(lineHeight);
+        return l;
+    };
+    auto label = [&](const QString& text) { g->addWidget(caption(text), row, 0, Qt::AlignTop); };
+    auto inRow = [&](QHBoxLayout* r, const QString& text, QWidget* box) {
+        r->addSpacing(12);
+        r->addWidget(caption(text));
+        r->addWidget(box, 1);
     };
 
     label(QStringLiteral("计划书风格："));
     auto* styleRow = new QHBoxLayout;
+    styleRow->setSpacing(6);
     edFengge = new QLineEdit(page);
     edFengge->setObjectName("edFengge");
     edFengge->setReadOnly(true);
@@ -389,17 +442,18 @@ void TCompanyPlanFm::buildPageTwo() {
     section(QStringLiteral("名家话保险："), cbhuabaoxian, "cbhuabaoxian", edhuabaoxian, "edhuabaoxian");
     section(QStringLiteral("结束语："), cbjieshuyu, "cbjieshuyu", edjieshuyu, "edjieshuyu");
 
-    auto contacts = new QHBoxLayout;
+    // The alias has a line of its own: names like 李文华（泰康人寿业务经理） are long.
     label(QStringLiteral("代理人别名："));
     cbCall = makeCombo(page, "cbCall", true);
+    g->addWidget(cbCall, row++, 1);
+    label(QStringLiteral("电话别名："));
+    auto* phone = new QHBoxLayout;
+    phone->setSpacing(6);
     cbTelName = makeCombo(page, "cbTelName", true);
     cbTel = makeCombo(page, "cbTel", true);
-    contacts->addWidget(cbCall, 1);
-    contacts->addWidget(new QLabel(QStringLiteral("电话别名："), page));
-    contacts->addWidget(cbTelName, 1);
-    contacts->addWidget(new QLabel(QStringLiteral("联系方式："), page));
-    contacts->addWidget(cbTel, 1);
-    g->addLayout(contacts, row++, 1);
+    phone->addWidget(cbTelName, 1);
+    inRow(phone, QStringLiteral("联系方式："), cbTel);
+    g->addLayout(phone, row++, 1);
     g->setRowStretch(row, 1);
     addPage(page);
 
@@ -434,6 +488,8 @@ void TCompanyPlanFm::buildMenus() {
     PopupMenu1->addAction(QStringLiteral("设置用户名和密码"), this, [] { ShowChangeUserFm(); });
 
     PopupMenu3 = new QMenu(this);
+    PopupMenu3->addAction(QStringLiteral("利益演示"), this, [this] { btnIllustrateClick(); });
+    PopupMenu3->addSeparator();
     PopupMenu3->addAction(QStringLiteral("存款计算器"), this, [] { ShowSavingCalcFm(); });
     PopupMenu3->addSeparator();
     PopupMenu3->addAction(QStringLiteral("贷款计算器"), this, [] { ShowLoanCalcFm(); });
@@ -512,6 +568,8 @@ bool TCompanyPlanFm::HotKey(int key, Qt::KeyboardModifiers modifiers) {
         btnAddClick();
     } else if (ctrl && key == Qt::Key_D) {
         TbDelClick();
+    } else if (ctrl && key == Qt::Key_L) {
+        btnIllustrateClick();
     } else {
         return false;
     }
@@ -522,7 +580,7 @@ static bool isHotKey(const QKeyEvent* e) {
     const int k = e->key();
     const auto m = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     if (m == Qt::ControlModifier)
-        return k == Qt::Key_N || k == Qt::Key_B || k == Qt::Key_P || k == Qt::Key_A || k == Qt::Key_D;
+        return k == Qt::Key_N || k == Qt::Key_B || k == Qt::Key_P || k == Qt::Key_A || k == Qt::Key_D || k == Qt::Key_L;
     return m == Qt::NoModifier && (k == Qt::Key_F1 || k == Qt::Key_F2 || k == Qt::Key_F3);
 }
 
@@ -583,14 +641,15 @@ bool TCompanyPlanFm::eventFilter(QObject* watched, QEvent* event) {
 
 QString TCompanyPlanFm::ReadCompanyInfo(const QString& column) {
     TEnQuery q(CompanyIndex);
-    q.RunSQL("Select * From TbInfo2");
+    q.RunSQL(QStringLiteral("Select * From TbInfo2 order by %1 limit 1").arg(SqlDialect::singleRowKey(DM().engine(CompanyIndex))));
     return q.Eof() ? QString() : q.AsString(column);
 }
 
 void TCompanyPlanFm::LoadSectionText(const QString& kind, QComboBox* combo, QPlainTextEdit* memo) {
     Messages::guarded(this, [&] {
         TEnQuery q(CompanyIndex);
-        q.RunSQL("Select * from TbInfo where Title=? and Flag=?", {combo->currentText().trimmed(), kind});
+        // Two texts under one title: the one entered first.
+        q.RunSQL("Select * from TbInfo where Title=? and Flag=? order by ID", {combo->currentText().trimmed(), kind});
         memo->setPlainText(q.Eof() ? QString() : q.AsString("Memo1"));
     });
 }
@@ -626,52 +685,37 @@ QPlainTextEdit* TCompanyPlanFm::memoForKind(const QString& kind) const {
     return nullptr;
 }
 
+namespace {
+// The titles of a library, or of the plan titles, in the order they were entered.
+QStringList libraryTitles(const QString& kind) {
+    QStringList out;
+    if (kind == kKindTitle) {
+        for (const TextLibrary::Entry& e : TextLibrary::planTitles()) out << e.text;
+    } else {
+        for (const TextLibrary::SectionText& t : TextLibrary::sections(kind)) out << t.Title;
+    }
+    return out;
+}
+}  // namespace
+
 void TCompanyPlanFm::LoadLibraries() {
     // Emptying a list also empties its text, as the lists are refilled from scratch.
-    auto reset = [](QComboBox* c) {
+    auto refill = [](QComboBox* c, const QStringList& items) {
         const QSignalBlocker block(c);
         c->clear();
+        c->addItems(items);
         c->setCurrentIndex(-1);
         if (c->isEditable()) c->setEditText(QString());
     };
-    TEnQuery q(CompanyIndex);
-    q.RunSQL("Select * from TbInfo");
-    for (QComboBox* c : {cbYinyan, cbhuabaoxian, cbjieshuyu, cbInsuChar}) reset(c);
-    QHash<QString, QStringList> titles;
-    for (; !q.Eof(); q.Next()) titles[q.AsString("Flag")] << q.AsString("Title");
-    for (const char* kind : {kKindYinyan, kKindHuabaoxian, kKindJieshuyu, kKindInsuChar}) {
-        QComboBox* c = comboForKind(kind);
-        const QSignalBlocker block(c);
-        c->addItems(titles.value(QString::fromUtf8(kind)));
-        c->setCurrentIndex(-1);
-        if (c->isEditable()) c->setEditText(QString());
-    }
-
-    q.RunSQL("Select * from TbInfo4");
-    reset(cbTitle);
-    {
-        const QSignalBlocker block(cbTitle);
-        for (; !q.Eof(); q.Next()) cbTitle->addItem(q.AsString("Title"));
-        cbTitle->setCurrentIndex(-1);
-        cbTitle->setEditText(QString());
-    }
-
-    q.RunSQL("Select * from TbInfo3");
-    for (QComboBox* c : {cbCall, cbTel, cbTelName}) reset(c);
-    for (; !q.Eof(); q.Next()) {
-        const std::pair<QComboBox*, const char*> cols[] = {{cbCall, "Call"}, {cbTelName, "TelName"}, {cbTel, "Tel"}};
-        for (const auto& [combo, column] : cols) {
-            const QString v = q.AsString(column);
-            if (!v.isEmpty()) {
-                const QSignalBlocker block(combo);
-                combo->addItem(v);
-            }
-        }
-    }
-    for (QComboBox* c : {cbCall, cbTel, cbTelName}) {
-        const QSignalBlocker block(c);
-        c->setCurrentIndex(-1);
-        c->setEditText(QString());
+    for (const char* kind : {kKindYinyan, kKindHuabaoxian, kKindJieshuyu, kKindInsuChar, kKindTitle})
+        refill(comboForKind(QString::fromUtf8(kind)), libraryTitles(QString::fromUtf8(kind)));
+    const std::pair<QComboBox*, TextLibrary::AgentList> agentLists[] = {
+        {cbCall, TextLibrary::AgentList::Call}, {cbTelName, TextLibrary::AgentList::TelName},
+        {cbTel, TextLibrary::AgentList::Tel}};
+    for (const auto& [combo, list] : agentLists) {
+        QStringList items;
+        for (const TextLibrary::Entry& e : TextLibrary::agentEntries(list)) items << e.text;
+        refill(combo, items);
     }
 }
 
@@ -681,13 +725,7 @@ void TCompanyPlanFm::ReloadLibrary(const QString& kind) {
     const QString shown = combo->currentText();
     const QSignalBlocker block(combo);
     combo->clear();
-    TEnQuery q(CompanyIndex);
-    if (kind == kKindTitle) {
-        q.RunSQL("Select * from TbInfo4");
-    } else {
-        q.RunSQL("Select * from TbInfo where Flag=?", {kind});
-    }
-    for (; !q.Eof(); q.Next()) combo->addItem(q.AsString("Title"));
+    combo->addItems(libraryTitles(kind));
     setComboText(combo, shown);
 }
 
@@ -728,6 +766,11 @@ void TCompanyPlanFm::cb1Click() {
 void TCompanyPlanFm::edName1Exit() {
     const bool same = !edName->text().isEmpty() && edName->text() == edName1->text();
     if (cb1->isChecked() != same) cb1->setChecked(same);
+}
+
+void TCompanyPlanFm::btnIllustrateClick() {
+    const auto show = openers.illustration ? openers.illustration : ShowIllustrationFm;
+    show(settings_.index, edName1->text(), cbSex1->currentText(), edAge1->text(), basket, this);
 }
 
 void TCompanyPlanFm::btnAddClick() {

@@ -46,6 +46,7 @@ public:
     QTreeWidget* InsuList = nullptr;
     QPushButton* btnAdd = nullptr;
     QPushButton* TbDel = nullptr;
+    QPushButton* btnIllustrate = nullptr;  // 利益演示 of the insured and the basket
     QLabel* Label15 = nullptr;
     QLabel* Label16 = nullptr;
     QComboBox* cbInsuChar = nullptr;
@@ -108,6 +109,8 @@ public:
     void TBOpenClick();
     void TBSaveClick();
     void TBExitClick();
+    // The benefit illustration of the page-1 insured and the basket (button, menu, Ctrl+L).
+    void btnIllustrateClick();
     // Runs the hot key's action; false when the key is not one of the form's hot keys.
     bool HotKey(int key, Qt::KeyboardModifiers modifiers);
 
@@ -117,6 +120,9 @@ public:
         std::function<void(const TjihuashuRec& header, const Basket& basket, QWidget* parent)> preview;
         std::function<QString(QWidget* parent)> chooseStyle;
         std::function<int(Basket& basket)> openReport;
+        std::function<bool(int company, const QString& name, const QString& sex, const QString& age,
+                           const Basket& basket, QWidget* parent)>
+            illustration;
     };
     Openers openers;
 

@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "app/messages.h"
 #include "app/parent_form.h"
+#include "app/pictures.h"
 #include "data/globals.h"
 
 #include <QCloseEvent>
@@ -103,4 +104,33 @@ TEST(ParentForm, EscAndCloseButtonCloseAndOnlyLeftButtonDrags) {
     f.closeButton()->click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.titleBar()->text(), "标题");
+}
+
+TEST(Pictures, EachFillsTheSizeAskedAtTheScreensOwnResolution) {
+    // A picture smaller than its box sits smaller and higher than its neighbours; one drawn
+    // for one scale is blurred on another.
+    const QIcon icons[] = {toolbarIcon(ToolbarPicture::New),     toolbarIcon(ToolbarPicture::Open),
+                           toolbarIcon(ToolbarPicture::Save),    toolbarIcon(ToolbarPicture::Setup),
+                           toolbarIcon(ToolbarPicture::Tools),   toolbarIcon(ToolbarPicture::Info),
+                           toolbarIcon(ToolbarPicture::Library), toolbarIcon(ToolbarPicture::Exit),
+                           nodeIcon(NodePicture::Folder),        nodeIcon(NodePicture::Document)};
+    int n = 0;
+    for (const QIcon& icon : icons) {
+        for (qreal scale : {1.0, 1.5, 2.0}) {
+            const QPixmap pm = icon.pixmap(QSize(24, 24), scale);
+            EXPECT_EQ(pm.size(), QSize(24, 24) * scale) << n << " at " << scale;
+            EXPECT_EQ(pm.deviceIndependentSize(), QSizeF(24, 24)) << n << " at " << scale;
+            // Drawn over most of the height, so that the pictures stand level with one another.
+            const QImage image = pm.toImage();
+            int top = image.height(), bottom = -1;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qAlpha(image.pixel(x, y)) > 0) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            EXPECT_GE(bottom - top + 1, image.height() * 2 / 3) << n << " at " << scale;
+        }
+        ++n;
+    }
 }

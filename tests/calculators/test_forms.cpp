@@ -23,6 +23,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -375,4 +377,40 @@ TEST(DigitalCalculator, OwnProgramFirstElseTheMessage) {
     EXPECT_EQ(DigitalCalculatorCandidates(AppPath), QStringList{QFileInfo(own).absoluteFilePath()});
     qputenv("PATH", savedPath);
     AppPath = savedAppPath;
+}
+
+namespace {
+double luminance(const QColor& c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+QPalette::ColorGroup group(const QLineEdit* e) { return e->isEnabled() ? QPalette::Active : QPalette::Disabled; }
+}  // namespace
+
+TEST(CalculatorForms, ComputedFieldsReadClearlyAndLookLocked) {
+    // Each window with the fields it computes and one the user types into, also after the
+    // computed field changed.
+    TTaxCalcFm tax;
+    TLoanCalcFm loan;
+    TSavingCalcFm saving;
+    TForCalcFm forex;
+    for (QWidget* w : std::initializer_list<QWidget*>{&tax, &loan, &saving, &forex}) w->show();
+    const auto check = [](const char* name, QLineEdit* locked, QLineEdit* typed) {
+        ASSERT_TRUE(locked->isReadOnly() || !locked->isEnabled()) << name;
+        const QPalette& p = locked->palette();
+        EXPECT_GE(contrast(p.color(group(locked), QPalette::Text), p.color(group(locked), QPalette::Base)), 7.0) << name;
+        EXPECT_NE(p.color(group(locked), QPalette::Base), typed->palette().color(group(typed), QPalette::Base)) << name;
+    };
+    check("tax", tax.edTax, tax.edIncome);
+    check("forex", forex.Eend, forex.Eopen);
+    check("loan payment", loan.EdPaySum, loan.edLoanSum);
+    loan.RadioButton1->setChecked(true);
+    check("loan total", loan.edLoanSum, loan.EdPaySum);
+    check("saving total", saving.Eend, saving.Eopen);
+    saving.Ropen->setChecked(true);
+    check("saving amount", saving.Eopen, saving.Eend);
 }

@@ -115,7 +115,8 @@ TEST(DocumentPages, CoversFitAndRowsAreNeverParted) {
             const QString text = pageText(pdf, page);
             EXPECT_EQ(text.count(QStringLiteral("第1项")), text.count(QStringLiteral("第%1项").arg(kBenefitLines)))
                 << name << " page " << page;
-            if (text.contains(QStringLiteral("定期寿险%1").arg(kProducts))) lastRowPage = page;
+            // The first page naming the last product: the product table comes before the cover table.
+            if (!lastRowPage && text.contains(QStringLiteral("定期寿险%1").arg(kProducts))) lastRowPage = page;
             if (text.contains(QStringLiteral("总计："))) totalPage = page;
             if (text.contains(QStringLiteral("注：保额"))) notePage = page;
         }

@@ -147,6 +147,8 @@ TEST_F(Library, GridEditorAddsEditsAndDeletes) {
     grab(form, "yinyanFm");
     EXPECT_EQ(form.windowTitle(), "计划书引言");
     EXPECT_FALSE(form.edTitle->isEnabled());
+    // Locked while browsing, the title still reads black, not grey.
+    EXPECT_EQ(form.edTitle->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::black));
     EXPECT_TRUE(form.Memo1->isReadOnly());
     EXPECT_FALSE(form.btnSave->isEnabled());
 

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -202,6 +203,18 @@ TEST(PlanDocument, AgentLineNamesTheAgentOnce) {
             EXPECT_EQ(DocxReader::paragraphText(doc.bookmarkParagraph(mark)), QString::fromUtf8(c.line))
                 << c.alias << " / " << c.user << " at " << mark;
     }
+    // The contact line likewise: a number without its caption stands alone.
+    for (const auto& [caption, number, text] : {std::tuple{"手机", "139", "手机：139"}, std::tuple{"", "139", "139"},
+                                                std::tuple{"", "", ""}}) {
+        PlanDocumentInput in = samplePlan();
+        in.header.TelCall = QString::fromUtf8(caption);
+        in.header.TelNumber = QString::fromUtf8(number);
+        const PlanBuildResult r = MakeWordPlan(taikangTemplate(), "tk风格一.docx", in);
+        ASSERT_TRUE(r.ok()) << r.error.toStdString();
+        DocxReader doc(r.docx);
+        for (const char* mark : {"book5", "book16"})
+            EXPECT_EQ(DocxReader::paragraphText(doc.bookmarkParagraph(mark)), QString::fromUtf8(text)) << caption << mark;
+    }
 }
 
 // The file's own properties name this plan and its agent, and failures are told in Chinese.
@@ -237,12 +250,12 @@ TEST(PlanDocument, IllustrationPagesAreFilledWhereTheTemplateHasThem) {
     in.basket[0].InsuTerm = "终身";
     in.basket[0].PayTerm = "20年";
     in.basket[0].PayMethod = "年交";
-    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, 'x');
+    const QByteArray picture = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(64, 'x');
     int drawn = 0;
     in.drawChart = [&](const Illustration::PlanIllustration& plan) {
         ++drawn;
         EXPECT_EQ(plan.rows.size(), Illustration::kLastAge - 30);  // drawn from the same figures
-        return png;
+        return picture;
     };
     const PlanBuildResult r = MakeWordPlan(taikangTemplate(), "tk风格一.docx", in);
     ASSERT_TRUE(r.ok()) << r.error.toStdString();
@@ -263,9 +276,9 @@ TEST(PlanDocument, IllustrationPagesAreFilledWhereTheTemplateHasThem) {
     EXPECT_EQ(years[21][0].text, "25");   // every year to 20, then every fifth
     EXPECT_TRUE(doc.bookmarkText("book25").contains(QStringLiteral("示例")));
     EXPECT_TRUE(doc.bookmarkText("book25").contains(QStringLiteral("估算")));
-    EXPECT_EQ(doc.part("word/media/tovanel_chart.png"), png);
-    EXPECT_TRUE(doc.part("word/_rels/document.xml.rels").contains("Target=\"media/tovanel_chart.png\""));
-    EXPECT_TRUE(doc.part("[Content_Types].xml").contains("Extension=\"png\""));
+    EXPECT_EQ(doc.part("word/media/tovanel_chart.jpeg"), picture);
+    EXPECT_TRUE(doc.part("word/_rels/document.xml.rels").contains("Target=\"media/tovanel_chart.jpeg\""));
+    EXPECT_TRUE(doc.part("[Content_Types].xml").contains("Extension=\"jpeg\""));
     EXPECT_TRUE(doc.part("word/document.xml").contains("r:embed=\"rIdTovanelChart\""));
     EXPECT_FALSE(QString::fromUtf8(doc.part("word/document.xml")).contains(QStringLiteral("〔")));
 
@@ -276,7 +289,7 @@ TEST(PlanDocument, IllustrationPagesAreFilledWhereTheTemplateHasThem) {
     DocxReader without(noAge.docx);
     EXPECT_EQ(DocxReader::cells(without.tableAt("book23")).size(), 1);
     EXPECT_TRUE(without.bookmarkText("book25").contains(QStringLiteral("年龄")));
-    EXPECT_TRUE(without.part("word/media/tovanel_chart.png").isEmpty());
+    EXPECT_TRUE(without.part("word/media/tovanel_chart.jpeg").isEmpty());
     EXPECT_EQ(drawn, 1);  // nothing to draw without an age
 
     // A template made before these pages existed.

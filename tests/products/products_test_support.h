@@ -1,6 +1,7 @@
 #pragma once
 // Driving a product's dialog state the way a user does, for the product tests.
 #include "data/en_query.h"
+#include "illustration/illustration.h"
 #include "products/catalogue.h"
 #include "products/product_session.h"
 
@@ -70,4 +71,35 @@ inline const Products::ProductDecl& Taikang(const QString& pickerName) {
 inline void SetRate(const QString& update, const QVariantList& args) {
     TEnQuery q(1);
     EXPECT_EQ(q.ExecuteSQL(update, args), 1) << update.toStdString();
+}
+
+// What a line's illustration must show, worked out by hand from its benefit sentences.
+struct IllustrationFacts {
+    int issueAge = 0;  // the covered person's age at issue
+    int coverYears = 0, payingYears = 0;
+    QVector<std::pair<int, double>> paidToDate;     // policy year -> premiums paid by its end
+    QVector<std::pair<int, double>> death;          // policy year -> death benefit in it
+    QVector<std::pair<int, double>> survivalAtAge;  // age at the year's end -> payment to the insured alive
+    double totalSurvival = 0.0;
+};
+
+inline void ExpectIllustration(const Illustration::LineIllustration& ill, const IllustrationFacts& f) {
+    EXPECT_EQ(ill.issueAge, f.issueAge);
+    ASSERT_EQ(ill.coverYears, f.coverYears);
+    ASSERT_EQ(ill.rows.size(), f.coverYears);
+    EXPECT_EQ(ill.payingYears, f.payingYears);
+    for (const auto& [year, paid] : f.paidToDate) EXPECT_NEAR(ill.rows[year - 1].cumulativePremium, paid, 0.01) << "year " << year;
+    for (const auto& [year, death] : f.death) EXPECT_NEAR(ill.rows[year - 1].deathBenefit, death, 0.01) << "year " << year;
+    for (const auto& [age, payment] : f.survivalAtAge) {
+        const int year = age - f.issueAge;
+        ASSERT_TRUE(year >= 1 && year <= ill.rows.size()) << "age " << age;
+        EXPECT_NEAR(ill.rows[year - 1].survival, payment, 0.01) << "age " << age;
+    }
+    EXPECT_NEAR(ill.rows.last().cumulativeSurvival, f.totalSurvival, 0.01);
+    for (const Illustration::YearRow& r : ill.rows) {
+        if (r.year > f.payingYears) {
+            EXPECT_EQ(r.premium, 0.0) << "year " << r.year;
+        }
+        EXPECT_GE(r.cashValue, 0.0) << "year " << r.year;
+    }
 }

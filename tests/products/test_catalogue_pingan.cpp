@@ -302,27 +302,12 @@ TEST_P(PinganFigures, PremiumsBenefitsAndSurvivalPaymentsByYear) {
     ASSERT_GT(out.lines.size(), c.line);
     const Illustration::LineIllustration ill =
         Illustration::IllustrateLine(out.lines[c.line], c.age, "男", Illustration::SampleBasis());
-    EXPECT_EQ(ill.issueAge, c.issueAge);
-    EXPECT_EQ(ill.coverYears, c.coverYears);
-    ASSERT_EQ(ill.rows.size(), c.coverYears);
-    EXPECT_EQ(ill.payingYears, c.payingYears);
+    IllustrationFacts facts{c.issueAge, c.coverYears, c.payingYears, {}, {}, c.survivalAtAge, c.survivalTotal};
     for (const YearFact& f : c.years) {
-        const Illustration::YearRow& r = ill.rows[f.year - 1];
-        EXPECT_NEAR(r.cumulativePremium, f.cumulativePremium, 0.005) << "year " << f.year;
-        EXPECT_NEAR(r.deathBenefit, f.death, 0.005) << "year " << f.year;
+        facts.paidToDate.append({f.year, f.cumulativePremium});
+        facts.death.append({f.year, f.death});
     }
-    for (const auto& [age, amount] : c.survivalAtAge) {
-        const int year = age - c.issueAge;
-        ASSERT_TRUE(year >= 1 && year <= ill.rows.size()) << age;
-        EXPECT_NEAR(ill.rows[year - 1].survival, amount, 0.005) << "age " << age;
-    }
-    EXPECT_NEAR(ill.rows.last().cumulativeSurvival, c.survivalTotal, 0.005);
-    for (const Illustration::YearRow& r : ill.rows) {
-        if (r.year > c.payingYears) {
-            EXPECT_EQ(r.premium, 0.0) << "year " << r.year;
-        }
-        EXPECT_GE(r.cashValue, 0.0);
-    }
+    ExpectIllustration(ill, facts);
 }
 
 const QVariantList kHongsheng30 = {30, "10年年交", "男"};

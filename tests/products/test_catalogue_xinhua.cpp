@@ -237,14 +237,7 @@ TEST_P(XinhuaFigures, PremiumsBenefitsAndCoverByYear) {
     ASSERT_GT(out.lines.size(), c.line) << (out.message ? out.message->text.toStdString() : "");
     const TInsuRec& line = out.lines[c.line];
     const Illustration::LineIllustration ill = Illustration::IllustrateLine(line, c.age, c.sex, Illustration::SampleBasis());
-    ASSERT_EQ(ill.coverYears, c.coverYears);
-    ASSERT_EQ(ill.rows.size(), c.coverYears);
-    EXPECT_EQ(ill.payingYears, c.payingYears);
-    for (const auto& [year, paid] : c.paidToDate) EXPECT_NEAR(ill.rows[year - 1].cumulativePremium, paid, 0.01) << year;
-    for (const auto& [year, death] : c.death) EXPECT_NEAR(ill.rows[year - 1].deathBenefit, death, 0.01) << year;
-    for (const auto& [age, payment] : c.survival) EXPECT_NEAR(ill.rows[age - c.age - 1].survival, payment, 0.01) << age;
-    EXPECT_NEAR(ill.rows.last().cumulativeSurvival, c.totalSurvival, 0.01);
-    for (const Illustration::YearRow& r : ill.rows) EXPECT_GE(r.cashValue, 0.0) << r.year;
+    ExpectIllustration(ill, {c.age, c.coverYears, c.payingYears, c.paidToDate, c.death, c.survival, c.totalSurvival});
     if (!c.summary.isEmpty()) {
         QStringList summary;
         for (const auto& item : Illustration::ProtectionSummary({line}, c.age)) summary << item.text;

@@ -1,4 +1,5 @@
 // 松鹤延年: units, the payout label, the payout sentences and the line it adds.
+#include "illustration/illustration.h"
 #include "products/taikang/songheyannian.h"
 #include "products_test_support.h"
 #include "support/test_data.h"
@@ -67,6 +68,42 @@ TEST_F(SongheyannianDialog, OkAddsTheLineWithThePayoutSentence) {
         expected.InsuChar = "22";
         EXPECT_EQ(out.lines[0].Benefit, expected.Benefit);
         EXPECT_EQ(Rendered(out.lines[0]), expected);
+    }
+}
+
+// The illustration pays what the label and the sentence say: the payout in the rows of the ages
+// it names, their total the sentence's total; ten premiums of 2000; death the sum and the
+// premiums until the payout starts.
+TEST_F(SongheyannianDialog, IllustrationPaysTheScheduleItsLabelStates) {
+    struct Case {
+        QString getMethod, getTerm;
+        double perYear, total;
+        int firstAge, lastAge;
+    } const cases[] = {
+        {"年领", "20年", 3003.00, 60060.00, 60, 79},
+        {"月领", "30年", 186.50 * 12, 67140.00, 60, 89},
+        {"一次性", "", 50000.00, 50000.00, 60, 60},
+    };
+    for (const Case& c : cases) {
+        ProductSession s = session();
+        Enter(s, {{"edNum", "2"}, {"cbInsuTerm", "保至60岁"}, {"cbGetMethod", c.getMethod}});
+        if (!c.getTerm.isEmpty()) Enter(s, {{"cbGetTerm", c.getTerm}});
+        const Outcome out = s.ok();
+        ASSERT_EQ(out.lines.size(), 1);
+        const Illustration::LineIllustration ill =
+            Illustration::IllustrateLine(out.lines[0], 30, "男", Illustration::SampleBasis());
+        const std::string name = c.getMethod.toStdString();
+        ASSERT_EQ(ill.rows.last().age, c.lastAge) << name;
+        for (const Illustration::YearRow& r : ill.rows) {
+            const bool paying = r.age >= c.firstAge && r.age <= c.lastAge;
+            EXPECT_NEAR(r.survival, paying ? c.perYear : 0.0, 1e-9) << name << " age " << r.age;
+            EXPECT_DOUBLE_EQ(r.premium, r.year <= 10 ? 2000 : 0) << name << " year " << r.year;
+            if (r.age < c.firstAge) {
+                EXPECT_DOUBLE_EQ(r.deathBenefit, 30000 + r.cumulativePremium) << name;
+            }
+        }
+        EXPECT_NEAR(ill.rows.last().cumulativeSurvival, c.total, 1e-6) << name;
+        EXPECT_DOUBLE_EQ(ill.rows.last().cumulativePremium, 20000) << name;
     }
 }
 

@@ -37,6 +37,16 @@ PlanDraft filledDraft() {
 }  // namespace
 
 // The checks of 保存 in their order; a pasted age is no longer stored as 0.
+// A line of sum insured 1 with only a name and a fee.
+static TInsuRec feeLine(const QString& name, double fee, const QString& insuChar = QString()) {
+    TInsuRec line;
+    line.InsuName = name;
+    line.Amount = "1";
+    line.Fee = fee;
+    line.InsuChar = insuChar;
+    return line;
+}
+
 TEST(PlanDraftChecks, SaveChecksInOrder) {
     const double inf = std::numeric_limits<double>::infinity();
     struct Case {
@@ -71,7 +81,7 @@ TEST(PlanDraftChecks, SaveChecksInOrder) {
         PlanDraft d;
         d.HoldName = c.holder;
         d.InsurantAge = c.age;
-        for (double fee : c.fees) d.basket << TInsuRec{0, "险", "1", "", "", "", fee, "", "22", "", ""};
+        for (double fee : c.fees) d.basket << feeLine("险", fee, "22");
         const DraftProblem p = d.checkSave();
         EXPECT_EQ(p.message, c.message) << c.age.toStdString();
         EXPECT_EQ(p.focus, c.focus) << c.age.toStdString();
@@ -151,7 +161,7 @@ TEST(PlanDraftChecks, PlanFileRoundTripAndStyleAndTotals) {
 
     file.header.TotalFeeText = "abc";
     file.header.MonthFeeText = "abc";
-    file.basket = {TInsuRec{0, "甲", "1", "", "", "", 1200.5, "", "", "", ""}, TInsuRec{0, "乙", "1", "", "", "", 300, "", "", "", ""}};
+    file.basket = {feeLine("甲", 1200.5), feeLine("乙", 300)};
     ASSERT_TRUE(PlanDraft::fromPlanFile(file, back, &error));
     EXPECT_EQ(back.toHeader("", "").TotalFeeText, "1500.5");
     EXPECT_EQ(back.toHeader("", "").MonthFeeText, "125.04");

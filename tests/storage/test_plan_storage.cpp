@@ -126,7 +126,13 @@ TEST_F(PlanStore, MonthlyFeeKeepsTwoDecimalsOfTheTotal) {
     const Case cases[] = {{{1200.5, 300}, 1500.5, 125.04}, {{1206}, 1206, 100.5}, {{0.05}, 0.05, 0.0}, {{}, 0, 0}};
     for (const Case& c : cases) {
         Basket basket;
-        for (double f : c.fees) basket << TInsuRec{0, "险", "1", "", "", "", f, "", "", "", "", ""};
+        for (double f : c.fees) {
+            TInsuRec line;
+            line.InsuName = "险";
+            line.Amount = "1";
+            line.Fee = f;
+            basket << line;
+        }
         const SavedPlan p = PS::load(1, PS::save(1, samplePlan("丙"), basket));
         EXPECT_DOUBLE_EQ(p.TotalFee, c.total);
         EXPECT_DOUBLE_EQ(p.MonthFee, c.month);

@@ -214,3 +214,47 @@ TEST_F(ViewerForms, EachViewerKeepsItsPagesInTheirFolder) {
         EXPECT_EQ(pane->view()->url(), before) << target;
     }
 }
+
+TEST_F(ViewerForms, EscClosesEveryViewerAlsoWhenThePageHasTheFocus) {
+    std::unique_ptr<TParentFm> forms[] = {std::make_unique<TViewInsuFm>(), std::make_unique<TViewLawFm>(),
+                                          std::make_unique<TNavigeFm>()};
+    for (auto& form : forms) {
+        auto* viewer = dynamic_cast<TDocViewerFm*>(form.get());
+        TWebBrowserEx* pane = viewer ? viewer->ViewEdit() : static_cast<TNavigeFm*>(form.get())->Wb();
+        ASSERT_TRUE(loadAndWait(pane, [&] {
+            form->show();
+            if (viewer) viewer->tree()->setCurrentItem(viewer->tree()->topLevelItem(0)->child(0));
+        })) << form->windowTitle().toStdString();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QWidget* page = pane->view()->focusProxy();
+        page->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->hasFocus(); }));
+        QTest::keyClick(page, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }, kEngineWait)) << form->windowTitle().toStdString();
+    }
+}
+
+TEST_F(ViewerForms, TitlesThatDifferOnlyAtTheEndReadDifferentlyInTheTree) {
+    const QString first = "中华人民共和国保险法及其司法解释关于人身保险合同的规定（第一部分）";
+    const QString second = "中华人民共和国保险法及其司法解释关于人身保险合同的规定（第二部分）";
+    add("TbLawView", first, "law3.htm", 4, 2);
+    add("TbLawView", second, "law4.htm", 4, 3);
+    TViewLawFm form;
+    form.show();
+    QApplication::processEvents();
+    QTreeWidget* tree = form.tree();
+    tree->setCurrentItem(tree->topLevelItem(0));
+    QTreeWidgetItem* a = child(tree, first);
+    QTreeWidgetItem* b = child(tree, second);
+    ASSERT_TRUE(a && b);
+    // What the reader sees of each row.
+    const QRect seen = tree->viewport()->rect();
+    const QImage rowA = tree->viewport()->grab(tree->visualItemRect(a).intersected(seen)).toImage();
+    const QImage rowB = tree->viewport()->grab(tree->visualItemRect(b).intersected(seen)).toImage();
+    EXPECT_FALSE(rowA == rowB) << "the two titles look alike";
+    // The whole title is always at hand.
+    EXPECT_EQ(a->toolTip(0), first);
+    EXPECT_EQ(b->toolTip(0), second);
+    EXPECT_EQ(tree->topLevelItem(0)->toolTip(0), "法律法规");
+}

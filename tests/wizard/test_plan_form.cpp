@@ -5,6 +5,7 @@
 #include "wizard/company_plan_form.h"
 #include "plan/plan_storage.h"
 
+#include <QMenu>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -236,6 +237,55 @@ TEST_F(PlanForm, ReloadLibraryKeepsTheTextShown) {
     EXPECT_GE(form->cbTitle->findText("新标题"), 0);
 }
 
+TEST_F(PlanForm, ListsKeepTableOrderAfterLoadAndReload) {
+    // Entered out of alphabetical order: a list that comes back sorted shows 丙, 乙, 甲.
+    const QStringList entered = {"甲 第一条", "丙 第二条", "乙 第三条"};
+    TEnQuery q(1);
+    for (const char* table : {"TbInfo", "TbInfo3", "TbInfo4"}) q.ExecuteSQL(QString("delete from ") + table);
+    for (const QString& t : entered) {
+        for (const char* flag : {"引言", "名家话保险", "结束语", "保单特色"})
+            q.InsertRow("TbInfo", {{"Title", t}, {"Memo", t}, {"Memo1", t}, {"Flag", QString::fromUtf8(flag)}});
+        q.InsertRow("TbInfo4", {{"Title", t}});
+        for (const char* column : {"Call", "TelName", "Tel"}) q.InsertRow("TbInfo3", {{QString::fromUtf8(column), t}});
+    }
+    auto items = [](QComboBox* c) {
+        QStringList out;
+        for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
+        return out;
+    };
+    form->LoadLibraries();
+    for (QComboBox* c : {form->cbYinyan, form->cbhuabaoxian, form->cbjieshuyu, form->cbInsuChar, form->cbTitle,
+                         form->cbCall, form->cbTelName, form->cbTel})
+        EXPECT_EQ(items(c), entered) << c->objectName().toStdString();
+    const std::pair<const char*, QComboBox*> reloaded[] = {
+        {"引言", form->cbYinyan}, {"名家话保险", form->cbhuabaoxian}, {"结束语", form->cbjieshuyu},
+        {"保单特色", form->cbInsuChar}, {"计划书标题", form->cbTitle}};
+    for (const auto& [kind, combo] : reloaded) {
+        form->ReloadLibrary(QString::fromUtf8(kind));
+        EXPECT_EQ(items(combo), entered) << kind;
+    }
+}
+
+TEST_F(PlanForm, LongAliasShowsItsBeginningInFull) {
+    const QString alias = "李文华（泰康人寿业务经理）";
+    TEnQuery(1).ExecuteSQL("update TbInfo3 set Call=? where ID=(select min(ID) from TbInfo3 where Call<>'')", {alias});
+    form->resize(796, 540);
+    form->show();
+    form->TBNewClick();
+    fillPageOne();
+    form->btnNextClick();
+    QApplication::processEvents();  // lays out the page
+    QLineEdit* shown = form->cbCall->lineEdit();
+    ASSERT_EQ(form->cbCall->currentText(), alias);
+    EXPECT_EQ(shown->cursorPosition(), 0);
+    EXPECT_GE(shown->width(), shown->fontMetrics().horizontalAdvance(alias));
+    // An opened plan's alias, too.
+    PlanDraft d = form->draft();
+    d.AgentCall = "王芳（客户经理）" + alias;
+    form->setDraft(d);
+    EXPECT_EQ(shown->cursorPosition(), 0);
+}
+
 TEST_F(PlanForm, NewOnPageTwoReturnsToAnEmptyPlan) {
     fillPageOne();
     form->btnNextClick();
@@ -319,7 +369,7 @@ TEST_F(PlanForm, SaveRefusesAPastedAgeThatIsNotANumber) {
     }
 }
 
-// A reopened plan's lines know the dialog that made them and its inputs.
+// A reopened plan's lines know the dialog that made them, its inputs and what they pay by year.
 TEST_F(PlanForm, ReopenedPlanKeepsEachLinesDialogAndInputs) {
     TInsuRec a = line("重大疾病", "100000", 1200.5), b = line("意外伤害保险", "50000", 300),
              free = line("赠送意外", "赠送", 0);
@@ -327,6 +377,8 @@ TEST_F(PlanForm, ReopenedPlanKeepsEachLinesDialogAndInputs) {
     a.Inputs = R"({"cbPayMethod":"年交","cbPayTerm":"20年","edInsuAmount":"100000"})";
     b.DialogClass = "TyiwaishanghaiFm";
     b.Inputs = R"({"edInsuAmount":"50000"})";
+    a.Flows = R"({"benefits":[{"amount":100000,"kind":"level","risk":"death"}],"cover":{"kind":"wholeLife","value":105},)"
+              R"("premiums":{"paymentsPerYear":1,"perPayment":1200.5,"span":"years","value":20}})";
     form->edName->setText("王经理");
     form->edAge1->setText("35");
     add({a, b, free});
@@ -346,6 +398,7 @@ TEST_F(PlanForm, ReopenedPlanKeepsEachLinesDialogAndInputs) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(reopened.basket[i].DialogClass, want[i]->DialogClass) << i;
         EXPECT_EQ(reopened.basket[i].Inputs, want[i]->Inputs) << i;
+        EXPECT_EQ(reopened.basket[i].Flows, want[i]->Flows) << i;
         EXPECT_EQ(reopened.basket[i].SID, id);
     }
 }
@@ -364,4 +417,24 @@ TEST_F(PlanForm, HotKeysRunTheirActions) {
     EXPECT_TRUE(form->basket.isEmpty());
     EXPECT_FALSE(form->HotKey(Qt::Key_F4, Qt::NoModifier));
     EXPECT_FALSE(form->HotKey(Qt::Key_A, Qt::NoModifier));
+}
+
+// 利益演示 from the button, the calculators' menu and Ctrl+L: the page's insured and basket.
+TEST_F(PlanForm, IllustrationShowsThePageOneInsuredAndBasket) {
+    QStringList calls;
+    form->openers.illustration = [&](int company, const QString& name, const QString& sex, const QString& age,
+                                     const Basket& basket, QWidget*) {
+        calls << QStringLiteral("%1 %2 %3 %4 %5").arg(company).arg(name, sex, age).arg(basket.size());
+        return true;
+    };
+    form->edName1->setText("王小明");
+    form->cbSex1->setCurrentText("女");
+    form->edAge1->setText("30");
+    form->basket << TInsuRec();
+    form->btnIllustrate->click();
+    EXPECT_TRUE(form->HotKey(Qt::Key_L, Qt::ControlModifier));
+    for (QAction* a : form->PopupMenu3->actions())
+        if (a->text() == QStringLiteral("利益演示")) a->trigger();
+    const QString expected = QStringLiteral("%1 王小明 女 30 1").arg(form->settings().index);
+    EXPECT_EQ(calls, (QStringList{expected, expected, expected}));
 }

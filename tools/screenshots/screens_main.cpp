@@ -1,5 +1,18 @@
-// Renders the shell and wizard windows on fresh sample data and saves each as a PNG.
+// Renders every window on fresh sample data and saves each as a PNG.
 #include "app/appearance.h"
+#include "calculators/edu_calc_form.h"
+#include "calculators/for_calc_form.h"
+#include "calculators/loan_calc_form.h"
+#include "calculators/saving_calc_form.h"
+#include "calculators/tax_calc_form.h"
+#include "content_pages.h"
+#include "document/library_forms.h"
+#include "document/saved_plans/open_report_form.h"
+#include "document/style_chooser.h"
+#include "viewers/navige_form.h"
+#include "viewers/view_insu_form.h"
+#include "viewers/view_law_form.h"
+#include "viewers/web_browser_ex.h"
 #include "app/main_window.h"
 #include "app/splash.h"
 #include "data/dm.h"
@@ -7,23 +20,31 @@
 #include "login/change_user_form.h"
 #include "login/user_form.h"
 #include "sample_data.h"
+#include "style_preview.h"
 #include "document/print_form.h"
 #include "products/catalogue.h"
 #include "products/product_dialog.h"
 #include "wizard/company_plan_form.h"
 #include "wizard/picker/product_picker.h"
 
+#include "illustration/illustration_form.h"
+#include "products/product_session.h"
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <functional>
 
 namespace {
 QString outDir;
@@ -34,6 +55,16 @@ void save(QWidget& w, const QString& name) {
     w.grab().save(QDir(outDir).filePath(name + ".png"));
     std::printf("%s\n", qPrintable(QDir(outDir).filePath(name + ".png")));
 }
+
+// A window with a web pane: saved once its page has loaded and painted.
+void saveLoaded(QWidget& w, TWebBrowserEx* pane, const std::function<void()>& load, const QString& name) {
+    QSignalSpy done(pane, &TWebBrowserEx::DocumentComplete);
+    w.show();
+    load();
+    if (!done.wait(30000)) std::fprintf(stderr, "%s: page not loaded\n", qPrintable(name));
+    QTest::qWait(600);
+    save(w, name);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,6 +74,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(outDir);
     QTemporaryDir dir;
     if (!SampleData::prepare(dir.path() + "/Data").isEmpty()) return 1;
+    Content::writePages(dir.path(), Content::allPages());
     DM().DataModuleCreate(dir.path());
 
     if (argc > 2 && QString(argv[2]) == "--flow") {
@@ -114,6 +146,22 @@ int main(int argc, char** argv) {
         save(dialog, "product-songheyannian");
     }
     {
+        // The illustration of a priced plan.
+        CompanyIndex = 1;
+        Basket basket;
+        for (const char* name : {"重大疾病(分红型)", "松鹤延年两全保险(分红型)", "世纪泰康住院医疗"}) {
+            const Products::ProductDecl* decl = Products::FindByPickerName(1, QString::fromUtf8(name));
+            if (!decl) continue;
+            Products::ProductSession s(*decl, 35, QStringLiteral("男"), 1);
+            if (s.has(QStringLiteral("edInsuAmount"))) s.replaceText(QStringLiteral("edInsuAmount"), QStringLiteral("100000"));
+            Products::AppendLines(s.ok(), &basket);
+        }
+        TIllustrationFm illustration(
+            Illustration::InsuredLine(QStringLiteral("王经理"), QStringLiteral("男"), QStringLiteral("35")),
+            Illustration::IllustratePlan(basket, 35, QStringLiteral("男"), Illustration::ReadSampleBasis(1, nullptr)));
+        save(illustration, "illustration");
+    }
+    {
         // Dialogs that go beyond one page of combo boxes.
         const struct {
             int company;
@@ -133,6 +181,88 @@ int main(int argc, char** argv) {
             save(dialog, QString::fromLatin1(p.file));
         }
     }
+    CompanyIndex = 1;
+    {
+        // The text libraries, each on its sample entries.
+        TyinyanFm yinyan;
+        save(yinyan, "library-yinyan");
+        ThuabaoxianFM huabaoxian;
+        save(huabaoxian, "library-huabaoxian");
+        TjieshuyuFm jieshuyu;
+        save(jieshuyu, "library-jieshuyu");
+        TInsuCharFm insuChar;
+        save(insuChar, "library-insuchar");
+        TjihuashuFm jihuashu;
+        save(jihuashu, "library-jihuashu");
+        TqitaFm qita;
+        save(qita, "library-qita");
+        qita.pages->setCurrentIndex(2);
+        save(qita, "library-qita-tel");
+        TgongsiFm gongsi;
+        save(gongsi, "library-gongsi");
+        TgerenFm geren;
+        save(geren, "library-geren");
+    }
+    {
+        // The calculators after a calculation, and the loan and savings ones computing another field.
+        TTaxCalcFm tax;
+        tax.show();
+        tax.edIncome->setText("3000");
+        tax.btnCalc->click();
+        save(tax, "calc-tax");
+        TLoanCalcFm loan;
+        loan.show();
+        loan.edLoanSum->setText("100000");
+        loan.edRate->setText("6");
+        loan.EdTerm->setText("12");
+        loan.Bcalc->click();
+        save(loan, "calc-loan");
+        loan.RadioButton1->setChecked(true);
+        save(loan, "calc-loan-total");
+        TSavingCalcFm saving;
+        saving.show();
+        saving.Eopen->setText("10000");
+        saving.Bcalc->click();
+        save(saving, "calc-saving");
+        saving.Ropen->setChecked(true);
+        save(saving, "calc-saving-amount");
+        TEduCalcFm edu;
+        edu.show();
+        edu.Eopen->setText("100");
+        edu.Bcalc->click();
+        save(edu, "calc-edu");
+        TForCalcFm forex;
+        forex.show();
+        forex.Eopen->setText("10000");
+        forex.Bcalc->click();
+        save(forex, "calc-forex");
+    }
+    {
+        // The chooser with the previews the build writes beside the program.
+        QDir(dir.path()).mkpath("image");
+        for (const PlanStyle& style : PlanStyles::builtIn())
+            StylePreview::make(style).save(dir.path() + "/image/" + style.name + ".jpg", "JPG", 92);
+        TfenggeFm style;
+        save(style, "style-chooser");
+        Basket basket;
+        TOpenReportFm saved(basket);
+        save(saved, "saved-plans");
+        TInsuListFm picker(1, basket);
+        save(picker, "picker-taikang");
+    }
+    {
+        // The reference viewers with a document shown.
+        TViewInsuFm terms;
+        saveLoaded(terms, terms.ViewEdit(),
+                   [&] { terms.tree()->setCurrentItem(terms.tree()->topLevelItem(0)->child(0)); }, "viewer-terms");
+        CompanyIndex = 3;
+        TViewLawFm law;
+        saveLoaded(law, law.ViewEdit(),
+                   [&] { law.tree()->setCurrentItem(law.tree()->topLevelItem(0)->child(1)); }, "viewer-law");
+        TNavigeFm info;
+        saveLoaded(info, info.Wb(), [] {}, "viewer-info");
+    }
+
     TMainFm::setWizardFactory(&CreateCompanyPlanForm);
     for (int company = 1; company <= 5; ++company) {
         CompanyIndex = company;

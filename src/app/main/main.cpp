@@ -16,7 +16,9 @@ int main(int argc, char** argv) {
     applyAppearance(app);
 
     auto splash = std::make_unique<TSplashFm>();
-    QApplication::setApplicationDisplayName(QStringLiteral("Tovanel"));
+    // The name the desktop files the program under; not a display name, which Qt would append
+    // to every window title.
+    QApplication::setApplicationName(QStringLiteral("Tovanel"));
     DM().DataModuleCreate();
 
     // The picture stays for four seconds while nothing else runs.
