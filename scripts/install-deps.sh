@@ -12,6 +12,7 @@ PACKAGES=(
   libsodium-dev libzip-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   sqlite3
+  postgresql libqt6sql6-psql libsecret-tools
   fonts-noto-cjk fonts-lxgw-wenkai fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea fontconfig
   xvfb xauth
   libreoffice-writer

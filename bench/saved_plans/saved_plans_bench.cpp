@@ -1,6 +1,7 @@
 // Saved plans at scale: 10,000 Taikang plans of 10 lines each in a fresh copy of the sample
 // data. Times opening the browser (plan grid loaded, first plan's lines shown), a search by one
-// character, showing one plan's lines, and one save.
+// character, showing one plan's lines, and one save. With TOVANEL_BENCH_ENGINE=postgresql the
+// plans are on the benchmarks' local server instead (see bench/support/bench_server.h).
 #include "app/appearance.h"
 #include "data/dm.h"
 #include "data/globals.h"
@@ -8,6 +9,7 @@
 #include "document/saved_plans/saved_plan_models.h"
 #include "sample_data.h"
 #include "plan/plan_storage.h"
+#include "../support/bench_server.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -78,6 +80,9 @@ void fill() {
         }
     }
     db.commit();
+    // Explicit numbers leave a server's ID sequence behind; later saves number on from them.
+    if (DM().engine(kCompany) == Engine::PostgreSQL)
+        QSqlQuery(db).exec("select setval(pg_get_serial_sequence('tbmakerec', 'id'), (select max(ID) from TbMakeRec))");
 }
 
 void BM_OpenBrowser(benchmark::State& state) {
@@ -146,10 +151,13 @@ int main(int argc, char** argv) {
     // Data on disk beside the build, not in memory, so a save pays for its commit.
     QTemporaryDir dir(QDir::currentPath() + "/saved-plans-bench-XXXXXX");
     if (!SampleData::prepare(dir.path() + "/Data").isEmpty()) return 1;
+    const bool onServer = qEnvironmentVariable("TOVANEL_BENCH_ENGINE") == "postgresql";
+    if (onServer && !BenchServer::prepare(dir.path(), "bench_saved_plans")) return 1;
     DM().DataModuleCreate(dir.path());
     CompanyIndex = kCompany;
     fill();
-    std::printf("%d saved plans of %d lines each\n", kPlans, kLines);
+    std::printf("%d saved plans of %d lines each, on %s\n", kPlans, kLines,
+                onServer ? "the local PostgreSQL server" : "SQLite");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -27,7 +27,7 @@ CREATE TABLE IF NOT EXISTS TbInfo4 (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   Title TEXT NOT NULL DEFAULT ''
 );
--- AUTOINCREMENT: numbers only grow, so Max(ID) right after an insert is that row's number.
+-- AUTOINCREMENT: numbers only grow, so a deleted plan's number is never handed out again.
 CREATE TABLE IF NOT EXISTS TbMakeRec (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   shijian TEXT NOT NULL DEFAULT '',

@@ -47,9 +47,27 @@ int save(const QStringList& args) {
     const DraftProblem problem = draft.checkSave();
     if (!problem.ok()) return Cli::fail(draft.fileMessage(problem));
     if (!Cli::openData(args)) return 1;
-    const int id = PlanStorage::save(plan.company, draft.toSavedPlan(), draft.basket);
-    Cli::printJson(QJsonObject{{"ID", id}});
-    return 0;
+    if (!Cli::hasOption(args, "--repeat")) {
+        const int id = PlanStorage::save(plan.company, draft.toSavedPlan(), draft.basket);
+        Cli::printJson(QJsonObject{{"ID", id}});
+        return 0;
+    }
+    // For load tests: the same plan saved again and again, each time a new plan; a failed save
+    // is reported and the next one tried.
+    bool ok = false;
+    const int times = Cli::option(args, "--repeat").toInt(&ok);
+    if (!ok || times < 1 || times > 100000) return Cli::fail("--repeat must be 1 to 100000", 2);
+    QJsonArray ids, failures;
+    for (int i = 0; i < times; ++i) {
+        Basket basket = draft.basket;
+        try {
+            ids.append(PlanStorage::save(plan.company, draft.toSavedPlan(), basket));
+        } catch (const DataError& e) {
+            failures.append(QString(e.text()).replace('\n', ' '));
+        }
+    }
+    Cli::printJson(QJsonObject{{"IDs", ids}, {"failures", failures}});
+    return failures.isEmpty() ? 0 : 1;
 }
 
 int list(const QStringList& args) {
@@ -90,7 +108,7 @@ int runPlans(const QStringList& args) {
     const QString action = args.value(0);
     const QStringList rest = args.mid(1);
     static const QHash<QString, Cli::Accepted> accepted = {
-        {"save", {{"--plan", "--company", "--data"}}},
+        {"save", {{"--plan", "--company", "--data", "--repeat"}}},
         {"list", {{"--company", "--holder", "--data"}}},
         {"show", {{"--company", "--id", "--data"}}},
         {"delete", {{"--company", "--id", "--data"}}},

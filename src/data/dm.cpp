@@ -3,6 +3,7 @@
 #include "data/data_error.h"
 #include "data/globals.h"
 #include "data/insurers.h"
+#include "data/migrations.h"
 #include "data/sql_errors.h"
 
 #include <QCoreApplication>
@@ -24,11 +25,25 @@ void TDM::DataModuleCreate(const QString& appPath) {
     if (!path.endsWith('/')) path += '/';
     AppPath = path;
     fileFailureSeen_ = false;
+    settings_ = DbSettings::load(path);
+    passwordResolved_ = false;
 }
 
-void TDM::fileFailure(const QString& text) {
+Engine TDM::engine(int index) const { return index == 0 ? Engine::SQLite : settings_.engine; }
+
+QString TDM::schemaName(int index) {
+    const Insurer* insurer = index == 0 ? nullptr : Insurers::find(index);
+    return insurer ? insurer->key : QString();
+}
+
+QString TDM::describe(int index) const {
+    if (engine(index) == Engine::SQLite) return QDir::toNativeSeparators(databaseFile(index));
+    return QStringLiteral("服务器 %1 的 %2").arg(settings_.describe(), schemaName(index));
+}
+
+void TDM::fileFailure(const QString& text, DataError::Kind kind) {
     noteFileFailure();
-    throw DataError(text);
+    throw DataError(text, kind);
 }
 
 QString TDM::relativeFileName(int index) {
@@ -56,6 +71,14 @@ QSqlDatabase TDM::connection(int index) {
         QSqlDatabase db = QSqlDatabase::database(name, false);
         if (db.isOpen()) return db;
     }
+    QSqlDatabase db = engine(index) == Engine::PostgreSQL ? openServer(index) : openFile(index);
+    prepareConnection(index, db);
+    opened_[index] = true;
+    return db;
+}
+
+QSqlDatabase TDM::openFile(int index) {
+    const QString name = connectionName(index);
     const QString file = databaseFile(index);
     const QString shown = QDir::toNativeSeparators(file);
     const QFileInfo info(file);
@@ -67,7 +90,7 @@ QSqlDatabase TDM::connection(int index) {
         fileFailure(QStringLiteral("数据库文件是空的（0 字节），不是 Tovanel 的数据库：%1").arg(shown));
 
     QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
-                                                   : QSqlDatabase::addDatabase("QSQLITE", name);
+                                                   : QSqlDatabase::addDatabase(SqlDialect::driverName(Engine::SQLite), name);
     db.setDatabaseName(file);
     if (!db.open()) {
         const QString problem = SqlErrors::fileProblem(db.lastError(), file);
@@ -76,7 +99,7 @@ QSqlDatabase TDM::connection(int index) {
     }
     // A file that is not a database opens fine and fails on its first read: probe it now.
     QSqlQuery probe(db);
-    if (!probe.exec("select count(*) from sqlite_master")) {
+    if (!probe.exec(SqlDialect::probeStatement(Engine::SQLite))) {
         const QSqlError why = probe.lastError();
         probe.finish();
         db.close();
@@ -85,9 +108,54 @@ QSqlDatabase TDM::connection(int index) {
                                       : problem);
     }
     probe.finish();
-    QSqlQuery(db).exec("PRAGMA foreign_keys=ON");
-    opened_[index] = true;
     return db;
+}
+
+QSqlDatabase TDM::openServer(int index) {
+    if (!settings_.problem.isEmpty()) fileFailure(settings_.problem);
+    if (!passwordResolved_) {
+        settings_.resolvePassword();
+        passwordResolved_ = true;
+    }
+    const QString name = connectionName(index);
+    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
+                                                   : QSqlDatabase::addDatabase(SqlDialect::driverName(Engine::PostgreSQL), name);
+    if (!db.isValid())
+        fileFailure(QStringLiteral("无法连接数据库服务器：本机没有 PostgreSQL 数据库驱动（Qt 的 QPSQL 插件）。"));
+    settings_.applyTo(db);
+    if (!db.open() || !QSqlQuery(db).exec(SqlDialect::probeStatement(Engine::PostgreSQL))) {
+        const QString why = db.lastError().text().trimmed();
+        db.close();
+        fileFailure(QStringLiteral("无法连接数据库服务器 %1。\n请检查网络和服务器，稍后再试。\n%2").arg(settings_.describe(), why),
+                    DataError::Kind::ServerLost);
+    }
+    return db;
+}
+
+void TDM::prepareConnection(int index, QSqlDatabase& db) {
+    const Engine e = engine(index);
+    for (const QString& statement : SqlDialect::setupStatements(e, schemaName(index))) {
+        QSqlQuery q(db);
+        if (!q.exec(statement)) {
+            const QSqlError why = q.lastError();
+            db.close();
+            fileFailure(QStringLiteral("无法设置数据库连接：%1\n%2").arg(describe(index), why.text()));
+        }
+    }
+    const QString kind = index == 0 ? QStringLiteral("BaseInfo") : schemaName(index);
+    const QString error = Migrations::apply(db, e, kind);
+    if (!error.isEmpty()) {
+        db.close();
+        fileFailure(QStringLiteral("无法更新数据库的结构：%1\n%2").arg(describe(index), error));
+    }
+}
+
+void TDM::dropConnection(int index) {
+    if (index < 0 || index >= ConnectionCount) return;
+    for (const auto& listener : closeListeners_) listener();
+    const QString name = connectionName(index);
+    if (QSqlDatabase::contains(name)) QSqlDatabase::database(name, false).close();
+    opened_[index] = false;
 }
 
 void TDM::closeAll() {

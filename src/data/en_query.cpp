@@ -2,28 +2,30 @@
 
 #include "data/data_error.h"
 #include "data/dm.h"
+#include "data/sql_dialect.h"
 #include "data/sql_errors.h"
 
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
-QSqlQuery prepare(QSqlDatabase db, const QString& statement, const QVariantList& values) {
-    QSqlQuery q(db);
+QSqlQuery prepare(int connection, const QString& statement, const QVariantList& values) {
+    QSqlQuery q(DM().connection(connection));
     q.setForwardOnly(true);
-    if (!q.prepare(statement))
-        SqlErrors::raise(q.lastError(), db.databaseName(), QStringLiteral("SQL 语句错误"), statement);
+    // The server prepares only queries, not statements like LOCK or ALTER; a statement without
+    // values has nothing to bind and runs as it is.
+    if (values.isEmpty() && DM().engine(connection) == Engine::PostgreSQL) {
+        if (!q.exec(statement)) SqlErrors::raise(q.lastError(), connection, QStringLiteral("数据库操作失败"), statement);
+        return q;
+    }
+    if (!q.prepare(statement)) SqlErrors::raise(q.lastError(), connection, QStringLiteral("SQL 语句错误"), statement);
     for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) SqlErrors::raise(q.lastError(), db.databaseName(), QStringLiteral("数据库操作失败"), statement);
+    if (!q.exec()) SqlErrors::raise(q.lastError(), connection, QStringLiteral("数据库操作失败"), statement);
     return q;
 }
 
-bool isIdentifier(const QString& s) {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return re.match(s).hasMatch();
-}
+using SqlDialect::isIdentifier;
 }  // namespace
 
 void TEnQuery::SetConnection(int index) {
@@ -41,7 +43,7 @@ void TEnQuery::RunSQL(const QString& statement, const QVariantList& values) {
     rows_.clear();
     row_ = 0;
     requireAttached(statement);
-    QSqlQuery q = prepare(DM().connection(connection_), statement, values);
+    QSqlQuery q = prepare(connection_, statement, values);
     const QSqlRecord rec = q.record();
     for (int i = 0; i < rec.count(); ++i) {
         columns_ << rec.fieldName(i);
@@ -60,7 +62,7 @@ int TEnQuery::ExecuteSQL(const QString& statement, const QVariantList& values) {
     rows_.clear();
     row_ = 0;
     requireAttached(statement);
-    QSqlQuery q = prepare(DM().connection(connection_), statement, values);
+    QSqlQuery q = prepare(connection_, statement, values);
     return q.numRowsAffected();
 }
 
@@ -78,7 +80,7 @@ qint64 TEnQuery::InsertRow(const QString& table, const FieldList& fields) {
     const QString statement = QStringLiteral("Insert Into %1(%2) Values(%3)")
                                   .arg(table, names.join(','), marks.join(','));
     requireAttached(statement);
-    QSqlQuery q = prepare(DM().connection(connection_), statement, values);
+    QSqlQuery q = prepare(connection_, statement, values);
     const qint64 id = q.lastInsertId().toLongLong();
     columns_.clear();
     columnIndex_.clear();
@@ -139,26 +141,22 @@ QDateTime TEnQuery::AsDateTime(const QString& column) const {
     return dt;
 }
 
-// BEGIN and COMMIT run as statements so that a failure carries SQLite's result code.
+// BEGIN and COMMIT run as statements so that a failure carries the engine's error code.
 Transaction::Transaction(int connection) : connection_(connection) {
-    QSqlDatabase db = DM().connection(connection_);
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("BEGIN"))) SqlErrors::raise(q.lastError(), db.databaseName(), QStringLiteral("无法开始事务"));
+    db_ = DM().connection(connection_);
+    QSqlQuery q(db_);
+    if (!q.exec(QStringLiteral("BEGIN"))) SqlErrors::raise(q.lastError(), connection_, QStringLiteral("无法开始事务"));
     open_ = true;
 }
 
 Transaction::~Transaction() {
-    if (!open_) return;
-    try {
-        QSqlQuery(DM().connection(connection_)).exec(QStringLiteral("ROLLBACK"));
-    } catch (...) {
-        // The connection is gone; there is nothing left to roll back.
-    }
+    // A connection that was lost has nothing left to roll back; the server did it.
+    if (open_ && db_.isOpen()) QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
 }
 
 void Transaction::commit() {
-    QSqlDatabase db = DM().connection(connection_);
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("COMMIT"))) SqlErrors::raise(q.lastError(), db.databaseName(), QStringLiteral("无法提交事务"));
+    QSqlQuery q(db_);
+    if (!db_.isOpen() || !q.exec(QStringLiteral("COMMIT")))
+        SqlErrors::raise(q.lastError(), connection_, QStringLiteral("无法提交事务"));
     open_ = false;
 }

@@ -3,6 +3,7 @@
 // parameters ("?" in the statement), never formatted into the statement text.
 #include <QDateTime>
 #include <QHash>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -25,7 +26,9 @@ public:
     void RunSQL(const QString& statement, const QVariantList& values = {});
     // Runs a statement without a result set; returns the number of rows it changed.
     int ExecuteSQL(const QString& statement, const QVariantList& values = {});
-    // Inserts one row; table and column names are the program's own literals. Returns the new ID.
+    // Inserts one row; table and column names are the program's own literals. Returns the new
+    // row's ID, taken from the insert itself. Every table written this way on a server has an
+    // ID column.
     qint64 InsertRow(const QString& table, const FieldList& fields);
 
     bool Eof() const { return row_ >= rows_.size(); }
@@ -66,5 +69,6 @@ public:
 
 private:
     int connection_;
+    QSqlDatabase db_;
     bool open_ = false;
 };

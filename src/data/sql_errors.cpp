@@ -2,6 +2,7 @@
 
 #include "data/data_error.h"
 #include "data/dm.h"
+#include "data/sql_dialect.h"
 
 #include <QDir>
 #include <QSqlError>
@@ -69,6 +70,22 @@ void raise(const QSqlError& error, const QString& file, const QString& what, con
     // A searched text becomes a LIKE pattern; SQLite refuses patterns beyond its length limit.
     if (resultCode(error) == Error && error.databaseText().contains(QLatin1String("pattern too complex")))
         throw DataError(QStringLiteral("要查找的文字太长或太复杂，无法查找。请缩短后再试。"));
+    QString text = QStringLiteral("%1：%2").arg(what, error.text());
+    if (!statement.isEmpty()) text += QLatin1Char('\n') + statement;
+    throw DataError(text);
+}
+
+QString serverLost() { return QStringLiteral("无法连接数据库服务器，请检查网络后再试。"); }
+
+void raise(const QSqlError& error, int connection, const QString& what, const QString& statement) {
+    const Engine engine = DM().engine(connection);
+    if (engine == Engine::SQLite) raise(error, DM().databaseFile(connection), what, statement);
+    if (SqlDialect::connectionLost(engine, error)) {
+        DM().dropConnection(connection);
+        throw DataError(QStringLiteral("%1\n%2").arg(serverLost(), DM().describe(connection)), DataError::Kind::ServerLost);
+    }
+    if (SqlDialect::conflict(engine, error))
+        throw DataError(QStringLiteral("另一位代理人正在修改同样的资料，这次没有写入。请稍后再试。"));
     QString text = QStringLiteral("%1：%2").arg(what, error.text());
     if (!statement.isEmpty()) text += QLatin1Char('\n') + statement;
     throw DataError(text);

@@ -1,5 +1,5 @@
 #pragma once
-// One place turns what SQLite reports into the text the user reads.
+// One place turns what the database engine reports into the text the user reads.
 #include <QString>
 
 class QSqlError;
@@ -19,5 +19,14 @@ QString fileProblem(const QSqlError& error, const QString& file);
 // after `what` and the statement.
 [[noreturn]] void raise(const QSqlError& error, const QString& file, const QString& what,
                         const QString& statement = QString());
+
+// The same for a statement on a connection of the data module, whichever engine serves it. A
+// server that went away drops the connection (the next statement connects again) and says
+// so; another agent holding what the statement needed is reported as such.
+[[noreturn]] void raise(const QSqlError& error, int connection, const QString& what,
+                        const QString& statement = QString());
+
+// The first line of the message shown when the server cannot be reached.
+QString serverLost();
 
 }  // namespace SqlErrors

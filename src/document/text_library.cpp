@@ -1,12 +1,51 @@
 #include "document/text_library.h"
 
+#include "data/data_error.h"
+#include "data/dm.h"
 #include "data/en_query.h"
 #include "data/globals.h"
+#include "data/sql_dialect.h"
+
+#include <QHash>
+#include <QPair>
 
 namespace TextLibrary {
 namespace {
 
 TEnQuery query() { return TEnQuery(CompanyIndex); }
+
+// Each text as this program last read or wrote it, by insurer and ID. A change applies only to
+// the row as it was read, so an agent never overwrites another agent's newer edit unseen.
+// Forgotten whenever the connections close (another data folder, a lost server).
+QHash<QPair<int, int>, SectionText>& lastRead() {
+    static QHash<QPair<int, int>, SectionText> rows;
+    static const bool registered = [] {
+        DM().addCloseListener([] { rows.clear(); });
+        return true;
+    }();
+    (void)registered;
+    return rows;
+}
+
+// The condition "the row is still as this program read it", with its values; ID alone when
+// the row was not read here.
+QString unchanged(int id, QVariantList& values) {
+    values << id;
+    const auto it = lastRead().constFind({CompanyIndex, id});
+    if (it == lastRead().constEnd()) return QStringLiteral("ID=?");
+    values << it->Title << it->Memo << it->Memo1;
+    return QStringLiteral("ID=? and Title=? and Memo=? and Memo1=?");
+}
+
+// Why a change of one row wrote nothing: another agent deleted or changed it first. What was
+// read stays remembered, so every further change is refused until the texts are read again.
+[[noreturn]] void changedElsewhere(int id, const QString& action) {
+    TEnQuery q = query();
+    q.RunSQL(QStringLiteral("Select count(*) as N from TbInfo where ID=?"), {id});
+    if (q.AsInteger("N") == 0)
+        throw DataError(QStringLiteral("这条资料已被其他人删除，没有%1。").arg(action));
+    throw DataError(QStringLiteral("这条资料已被其他人修改，没有%1。请关闭窗口重新打开，看过新的内容后再改。").arg(action));
+}
 
 QString column(AgentList list) {
     switch (list) {
@@ -23,28 +62,42 @@ QVector<SectionText> sections(const QString& flag) {
     TEnQuery q = query();
     q.RunSQL(QStringLiteral("Select * from TbInfo where Flag=? order by ID"), {flag});
     QVector<SectionText> out;
-    for (; !q.Eof(); q.Next())
+    for (; !q.Eof(); q.Next()) {
         out.push_back({q.AsInteger("ID"), q.AsString("Title"), q.AsString("Memo"), q.AsString("Memo1")});
+        lastRead().insert({CompanyIndex, out.back().ID}, out.back());
+    }
     return out;
 }
 
 int addSection(const QString& flag, const QString& title, const QString& memo) {
     TEnQuery q = query();
-    return int(q.InsertRow(QStringLiteral("TbInfo"), {{"Title", title.trimmed()},
-                                                       {"Memo", memo},
-                                                       {"Memo1", memo},
-                                                       {"Flag", flag}}));
+    const int id = int(q.InsertRow(QStringLiteral("TbInfo"), {{"Title", title.trimmed()},
+                                                               {"Memo", memo},
+                                                               {"Memo1", memo},
+                                                               {"Flag", flag}}));
+    lastRead().insert({CompanyIndex, id}, {id, title.trimmed(), memo, memo});
+    return id;
 }
 
 void updateSection(int id, const QString& flag, const QString& title, const QString& memo) {
     TEnQuery q = query();
-    q.ExecuteSQL(QStringLiteral("Update TbInfo set Title=?, Memo=?, Memo1=?, Flag=? where ID=?"),
-                 {title.trimmed(), memo, memo, flag, id});
+    QVariantList values{title.trimmed(), memo, memo, flag};
+    const QString where = unchanged(id, values);
+    if (q.ExecuteSQL(QStringLiteral("Update TbInfo set Title=?, Memo=?, Memo1=?, Flag=? where ") + where, values) == 0)
+        changedElsewhere(id, QStringLiteral("保存"));
+    lastRead().insert({CompanyIndex, id}, {id, title.trimmed(), memo, memo});
 }
 
 void deleteSection(int id) {
     TEnQuery q = query();
-    q.ExecuteSQL(QStringLiteral("Delete from TbInfo where ID=?"), {id});
+    QVariantList values;
+    const QString where = unchanged(id, values);
+    // A text already deleted elsewhere is gone either way; one changed elsewhere stays.
+    if (q.ExecuteSQL(QStringLiteral("Delete from TbInfo where ") + where, values) == 0) {
+        q.RunSQL(QStringLiteral("Select count(*) as N from TbInfo where ID=?"), {id});
+        if (q.AsInteger("N") > 0) changedElsewhere(id, QStringLiteral("删除"));
+    }
+    lastRead().remove({CompanyIndex, id});
 }
 
 QVector<Entry> planTitles() {
@@ -90,21 +143,26 @@ void removeAgentEntry(AgentList list, int id) {
 
 CompanyInfo companyInfo() {
     TEnQuery q = query();
-    q.RunSQL(QStringLiteral("Select * from TbInfo2 order by rowid limit 1"));
+    q.RunSQL(QStringLiteral("Select * from TbInfo2 order by %1 limit 1").arg(SqlDialect::singleRowKey(DM().engine(CompanyIndex))));
     if (q.Eof()) return {};
     return {q.AsString("Address"), q.AsString("About"), q.AsString("Resume")};
 }
 
 namespace {
-// TbInfo2 has no key: its first row is the one by storage order.
+// TbInfo2 has no key column in older files: its first row is the one by storage order.
 void saveFirstRow(const FieldList& fields) {
+    const Engine engine = DM().engine(CompanyIndex);
+    const QString key = SqlDialect::singleRowKey(engine);
     Transaction t(CompanyIndex);
     TEnQuery q = query();
-    q.RunSQL(QStringLiteral("Select rowid from TbInfo2 order by rowid limit 1"));
+    // Two agents saving into an empty table must not make two rows.
+    const QString lock = SqlDialect::exclusiveTableLock(engine, QStringLiteral("TbInfo2"));
+    if (!lock.isEmpty()) q.ExecuteSQL(lock);
+    q.RunSQL(QStringLiteral("Select %1 as RowKey from TbInfo2 order by %1 limit 1").arg(key));
     if (q.Eof()) {
         q.InsertRow(QStringLiteral("TbInfo2"), fields);
     } else {
-        const qint64 row = q.Value("rowid").toLongLong();
+        const qint64 row = q.Value("RowKey").toLongLong();
         QString sets;
         QVariantList values;
         for (const auto& [name, value] : fields) {
@@ -112,7 +170,7 @@ void saveFirstRow(const FieldList& fields) {
             values << value;
         }
         values << row;
-        q.ExecuteSQL(QStringLiteral("Update TbInfo2 set %1 where rowid=?").arg(sets), values);
+        q.ExecuteSQL(QStringLiteral("Update TbInfo2 set %1 where %2=?").arg(sets, key), values);
     }
     t.commit();
 }

@@ -1,8 +1,10 @@
 #include "illustration/sample_basis.h"
 
 #include "data/data_error.h"
+#include "data/dm.h"
 #include "data/en_query.h"
 #include "data/insurers.h"
+#include "data/sql_dialect.h"
 
 #include <QStringList>
 #include <cmath>
@@ -106,7 +108,7 @@ SampleBasis ReadSampleBasis(int company, QString* error) {
     SampleBasis basis;
     try {
         TEnQuery q(company);
-        q.RunSQL(QStringLiteral("select count(*) as N from sqlite_master where type='table' and name='TbSampleBasis'"));
+        q.RunSQL(SqlDialect::tableExistsStatement(DM().engine(company)), {QStringLiteral("TbSampleBasis")});
         if (q.AsInteger("N") == 0) return basis;
         q.RunSQL(QStringLiteral("Select Name, Value from TbSampleBasis order by Name"));
         QVector<QPair<QString, QString>> rows;

@@ -1,7 +1,9 @@
 #include "plan/plan_storage.h"
 
 #include "data/data_error.h"
+#include "data/dm.h"
 #include "data/en_query.h"
+#include "data/sql_dialect.h"
 #include "data/insurers.h"
 #include "plan/money_text.h"
 #include "plan/plan_logic.h"
@@ -70,17 +72,6 @@ SavedPlan planFromRow(const TEnQuery& q) {
     return p;
 }
 
-// Makes the typed text a literal inside a LIKE pattern (escape character '\').
-QString likeLiteral(const QString& text) {
-    QString out;
-    out.reserve(text.size() + 4);
-    for (const QChar c : text) {
-        if (c == '\\' || c == '%' || c == '_') out += '\\';
-        out += c;
-    }
-    return out;
-}
-
 }  // namespace
 
 QString SavedPlan::shijianText() const { return shijian.toString(kTimeFormat); }
@@ -100,25 +91,24 @@ int save(int company, SavedPlan header, Basket& basket, const std::function<void
     try {
         Transaction tx(company);
         TEnQuery q(company);
-        q.InsertRow("TbMakeRec", {{"shijian", header.shijianText()},
-                                  {"HoldName", text(header.HoldName)},
-                                  {"InsurantName", text(header.InsurantName)},
-                                  {"InsurantSex", text(header.InsurantSex)},
-                                  {"InsurantAge", header.InsurantAge},
-                                  {"fengge", text(header.fengge)},
-                                  {"Title", text(header.Title)},
-                                  {"yinyan", text(header.yinyan)},
-                                  {"huabaoxian", text(header.huabaoxian)},
-                                  {"jieshuyu", text(header.jieshuyu)},
-                                  {"Call", text(header.Call)},
-                                  {"TelName", text(header.TelName)},
-                                  {"Tel", text(header.Tel)},
-                                  {"InsuChar", text(header.InsuChar)},
-                                  {"TotalFee", header.TotalFee},
-                                  {"MonthFee", header.MonthFee}});
-        // Inside the transaction nobody else can insert, so the largest number is ours.
-        q.RunSQL("Select Max(ID) as MID From TbMakeRec");
-        planId = q.AsInteger("MID");
+        // The number comes back from the insert itself: with several agents saving at once, the
+        // largest number in the table may already be another agent's plan.
+        planId = int(q.InsertRow("TbMakeRec", {{"shijian", header.shijianText()},
+                                               {"HoldName", text(header.HoldName)},
+                                               {"InsurantName", text(header.InsurantName)},
+                                               {"InsurantSex", text(header.InsurantSex)},
+                                               {"InsurantAge", header.InsurantAge},
+                                               {"fengge", text(header.fengge)},
+                                               {"Title", text(header.Title)},
+                                               {"yinyan", text(header.yinyan)},
+                                               {"huabaoxian", text(header.huabaoxian)},
+                                               {"jieshuyu", text(header.jieshuyu)},
+                                               {"Call", text(header.Call)},
+                                               {"TelName", text(header.TelName)},
+                                               {"Tel", text(header.Tel)},
+                                               {"InsuChar", text(header.InsuChar)},
+                                               {"TotalFee", header.TotalFee},
+                                               {"MonthFee", header.MonthFee}}));
         if (afterHeader) afterHeader(planId);
         q.RunSQL("Select * from TbReport where 1=0");  // its columns only
         const bool withInputs = keepsInputs(q);
@@ -140,7 +130,7 @@ int save(int company, SavedPlan header, Basket& basket, const std::function<void
         }
         tx.commit();
     } catch (const DataError& e) {
-        throw DataError(QStringLiteral("计划书没有保存，数据库未作改动。\n%1").arg(e.text()));
+        throw DataError(QStringLiteral("计划书没有保存，数据库未作改动。\n%1").arg(e.text()), e.kind());
     } catch (const std::exception& e) {
         throw DataError(QStringLiteral("计划书没有保存，数据库未作改动。\n%1").arg(QString::fromUtf8(e.what())));
     }
@@ -194,8 +184,8 @@ QVector<SavedPlan> find(int company, const QString& holderText) {
     if (holderText.isEmpty())
         q.RunSQL(columns + order);
     else
-        q.RunSQL(columns + QStringLiteral(" where HoldName like ? escape '\\'") + order,
-                 {QStringLiteral("%") + likeLiteral(holderText) + QStringLiteral("%")});
+        q.RunSQL(columns + QStringLiteral(" where ") + SqlDialect::containsCondition(DM().engine(company), "HoldName") + order,
+                 {SqlDialect::containsPattern(holderText)});
     QVector<SavedPlan> out;
     out.reserve(q.RecordCount());
     for (; !q.Eof(); q.Next()) {

@@ -47,10 +47,9 @@ std::optional<double> LookupRate(int companyIndex, const RateTable& table, const
     const QString& statement = table.statement();
     QSqlError error;
     const std::shared_ptr<QSqlQuery> q = prepared(companyIndex, statement, &error);
-    const QString file = DM().databaseFile(companyIndex);
-    if (!q) SqlErrors::raise(error, file, QStringLiteral("SQL 语句错误"), statement);
+    if (!q) SqlErrors::raise(error, companyIndex, QStringLiteral("SQL 语句错误"), statement);
     for (int i = 0; i < keyValues.size(); ++i) q->bindValue(i, keyValues[i]);
-    if (!q->exec()) SqlErrors::raise(q->lastError(), file, QStringLiteral("数据库操作失败"), statement);
+    if (!q->exec()) SqlErrors::raise(q->lastError(), companyIndex, QStringLiteral("数据库操作失败"), statement);
     std::optional<double> rate;
     if (q->next()) rate = q->value(0).toDouble();
     q->finish();

@@ -5,8 +5,10 @@
 #include "app/messages.h"
 #include "app/pictures.h"
 #include "calculators/calculator_forms.h"
+#include "data/dm.h"
 #include "data/en_query.h"
 #include "data/globals.h"
+#include "data/sql_dialect.h"
 #include "data/insurers.h"
 #include "document/library_forms.h"
 #include "document/print_form.h"
@@ -639,7 +641,7 @@ bool TCompanyPlanFm::eventFilter(QObject* watched, QEvent* event) {
 
 QString TCompanyPlanFm::ReadCompanyInfo(const QString& column) {
     TEnQuery q(CompanyIndex);
-    q.RunSQL("Select * From TbInfo2 order by rowid limit 1");
+    q.RunSQL(QStringLiteral("Select * From TbInfo2 order by %1 limit 1").arg(SqlDialect::singleRowKey(DM().engine(CompanyIndex))));
     return q.Eof() ? QString() : q.AsString(column);
 }
 

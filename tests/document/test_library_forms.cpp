@@ -1,6 +1,7 @@
 // The text libraries and their windows, the style chooser and the preview window, on a
 // fresh copy of the sample databases.
 #include "app/messages.h"
+#include "data/data_error.h"
 #include "data/dm.h"
 #include "data/en_query.h"
 #include "data/globals.h"
@@ -29,6 +30,7 @@
 #include <QToolButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <functional>
 
 using namespace TextLibrary;
 
@@ -79,6 +81,36 @@ TEST_F(Library, TextsAreStoredExactly) {
     deleteSection(id);
     rows = sections("结束语");
     EXPECT_TRUE(std::none_of(rows.begin(), rows.end(), [id](const SectionText& s) { return s.ID == id; }));
+}
+
+// Another agent changed or deleted a text after this program read it: an edit or a delete here
+// writes nothing over it and says why; read again, the text can be edited.
+TEST_F(Library, ChangesToATextAnotherAgentChangedAreRefused) {
+    const int id = addSection("引言", "共用", "原文");
+    ASSERT_FALSE(sections("引言").isEmpty());
+    const auto otherAgent = [&](const QString& sql, const QVariantList& values) { TEnQuery(1).ExecuteSQL(sql, values); };
+    const auto refused = [&](const std::function<void()>& change, const char* says) {
+        try {
+            change();
+            ADD_FAILURE() << "no conflict reported";
+        } catch (const DataError& e) {
+            EXPECT_TRUE(e.text().contains(QString::fromUtf8(says))) << e.text().toStdString();
+        }
+    };
+    otherAgent("Update TbInfo set Memo=?, Memo1=? where ID=?", {"他的新文", "他的新文", id});
+    refused([&] { updateSection(id, "引言", "共用", "我的改动"); }, "已被其他人修改");
+    refused([&] { deleteSection(id); }, "已被其他人修改");
+    TEnQuery q(1);
+    q.RunSQL("Select Memo1 from TbInfo where ID=?", {id});
+    EXPECT_EQ(q.AsString("Memo1"), "他的新文");
+
+    sections("引言");  // read again
+    updateSection(id, "引言", "共用", "我的改动");
+    otherAgent("Delete from TbInfo where ID=?", {id});
+    refused([&] { updateSection(id, "引言", "共用", "再改"); }, "已被其他人删除");
+    deleteSection(id);  // already gone: nothing to say
+    q.RunSQL("Select count(*) as N from TbInfo where ID=?", {id});
+    EXPECT_EQ(q.AsInteger("N"), 0);
 }
 
 TEST_F(Library, RemovingAnAliasBlanksOnlyItsColumn) {
@@ -209,9 +241,7 @@ TEST_F(Library, CompanyWindowsSaveAndClose) {
     EXPECT_TRUE(personal.saveClick());
     EXPECT_EQ(companyInfo().Resume, "十年从业经验\n");
 
-    DM().closeAll();
-    QFile::remove(data.dataFile("taikang"));
-    QDir().mkpath(data.dataFile("taikang"));  // a folder where the database was: saving fails
+    TEnQuery(1).ExecuteSQL("Alter Table TbInfo2 Rename To TbInfo2Gone");  // saving fails
     TgerenFm broken;
     EXPECT_FALSE(broken.saveClick());
     EXPECT_EQ(messages.lastText(), "信息保存失败！");

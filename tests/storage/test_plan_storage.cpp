@@ -4,7 +4,6 @@
 #include "plan_fixture.h"
 #include "support/test_data.h"
 #include "plan/plan_storage.h"
-#include "sample_data.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +11,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <memory>
 
 using PlanStore = DataTest;
 namespace PS = PlanStorage;
@@ -67,10 +70,11 @@ TEST_F(PlanStore, LineWithoutDialogOrInputsIsStoredAsNull) {
 }
 
 // A database made before lines kept their dialog and inputs: the program saves and reads plans
-// without them, and the data preparation adds the columns, keeping every row, once.
+// without them, and its next start adds the columns, keeping every row and seeding nothing again.
 TEST_F(PlanStore, OlderDatabaseWorksAndGainsTheColumnsWithItsRowsKept) {
     TEnQuery(1).ExecuteSQL("Alter Table TbReport Drop Column DialogClass");
     TEnQuery(1).ExecuteSQL("Alter Table TbReport Drop Column Inputs");
+    TEnQuery(1).ExecuteSQL("Drop Table SchemaMigrations");  // made before the program migrated
     Basket basket = sampleBasket(3);
     const int old = PS::save(1, samplePlan("旧库"), basket);
     Basket oldLines = sampleBasket(3);
@@ -81,16 +85,14 @@ TEST_F(PlanStore, OlderDatabaseWorksAndGainsTheColumnsWithItsRowsKept) {
     }
     EXPECT_EQ(PS::lines(1, old), oldLines);
     EXPECT_EQ(PS::find(1).size(), 1);
+    const int products = rowCount(1, "D_InsuName"), texts = rowCount(1, "TbInfo");
 
-    DM().closeAll();
-    for (int run = 0; run < 2; ++run) {
-        QStringList log;
-        ASSERT_EQ(SampleData::prepare(data.appPath() + "Data", &log), "");
-        EXPECT_TRUE(log.isEmpty()) << log.join(", ").toStdString();  // no seed applied again
+    for (int start = 0; start < 2; ++start) {
+        DM().DataModuleCreate(data.appPath());
+        EXPECT_EQ(PS::lines(1, old), oldLines);
+        EXPECT_EQ(rowCount(1, "D_InsuName"), products);
+        EXPECT_EQ(rowCount(1, "TbInfo"), texts);
     }
-    DM().DataModuleCreate(data.appPath());
-
-    EXPECT_EQ(PS::lines(1, old), oldLines);
     EXPECT_EQ(PS::load(1, old).HoldName, "旧库");
     Basket again = sampleBasket(3);
     const Basket typed = again;
@@ -336,4 +338,129 @@ TEST_F(PlanStore, CliRefusesPlanFilesWithImpossibleNumbers) {
     const SavedPlan saved = PS::load(1, PS::find(1).front().ID);
     EXPECT_DOUBLE_EQ(saved.TotalFee, 1200.5);
     EXPECT_DOUBLE_EQ(saved.MonthFee, 100.04);
+}
+
+namespace {
+
+QString writePlanFile(const QString& path, int company, const QString& holder) {
+    const QJsonObject plan{
+        {"company", company},
+        {"header", QJsonObject{{"HoldName", holder}, {"InsurantAge", 30}, {"StyleCode", "风格一"}}},
+        {"basket", QJsonArray{QJsonObject{{"InsuName", "甲"}, {"Fee", 100.5}, {"Benefit", "<li>一</li>"}},
+                              QJsonObject{{"InsuName", "乙"}, {"Fee", 200}}}}};
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QJsonDocument(plan).toJson());
+    return path;
+}
+
+// This test's databases as tovanel-cli db copy names them.
+QString thisDatabase(const TestData& data) {
+    const DbSettings& s = DM().settings();
+    if (!s.usesServer()) return "sqlite:" + data.appPath() + "Data";
+    return QStringLiteral("postgresql://%1@%2:%3/%4?sslmode=disable").arg(s.user, s.host).arg(s.port).arg(s.database);
+}
+
+}  // namespace
+
+// Several programs saving at once: every plan keeps exactly its own lines, none is lost and no
+// line is left without its header.
+TEST_F(PlanStore, SaversInSeveralProgramsLoseNothing) {
+    const QString plan = writePlanFile(data.appPath() + "plan.json", 3, "并发");
+    constexpr int kSavers = 4, kSaves = 15;
+    std::vector<std::unique_ptr<QProcess>> savers;
+    for (int i = 0; i < kSavers; ++i) {
+        savers.push_back(std::make_unique<QProcess>());
+        savers.back()->start(TOVANEL_CLI, {"plans", "save", "--plan", plan, "--repeat", QString::number(kSaves),
+                                           "--data", data.appPath()});
+    }
+    QSet<int> ids;
+    for (auto& p : savers) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        const QJsonObject out = QJsonDocument::fromJson(p->readAllStandardOutput()).object();
+        EXPECT_TRUE(out.value("failures").toArray().isEmpty());
+        for (const QJsonValue& id : out.value("IDs").toArray()) ids.insert(id.toInt());
+    }
+    EXPECT_EQ(ids.size(), kSavers * kSaves);
+    EXPECT_EQ(rowCount(3, "TbMakeRec"), kSavers * kSaves);
+    EXPECT_EQ(rowCount(3, "TbReport"), 2 * kSavers * kSaves);
+    for (int id : ids) {
+        const Basket lines = PS::lines(3, id);
+        ASSERT_EQ(lines.size(), 2) << id;
+        EXPECT_EQ(lines[0].InsuName, "甲");
+        EXPECT_EQ(lines[1].InsuName, "乙");
+    }
+}
+
+// The server going away mid-session: the save says so plainly, changes nothing, and the next
+// save connects again.
+TEST_F(PlanStore, LostServerIsSaidPlainlyAndTheNextSaveConnectsAgain) {
+    if (TestData::engine() != Engine::PostgreSQL) GTEST_SKIP() << "a file has no server to lose";
+    Basket basket = sampleBasket(2);
+    const int first = PS::save(1, samplePlan("甲"), basket);
+    data.dropServerSessions();
+    Basket typed = sampleBasket(2);
+    Basket kept = typed;
+    try {
+        PS::save(1, samplePlan("乙"), typed);
+        ADD_FAILURE() << "save reported success";
+    } catch (const DataError& e) {
+        EXPECT_TRUE(e.text().startsWith("计划书没有保存")) << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains("无法连接数据库服务器")) << e.text().toStdString();
+        EXPECT_FALSE(e.text().contains(qEnvironmentVariable("TOVANEL_DB_PASSWORD"))) << e.text().toStdString();
+    }
+    EXPECT_EQ(typed, kept);
+    const int second = PS::save(1, samplePlan("乙"), typed);
+    EXPECT_GT(second, first);
+    EXPECT_EQ(PS::find(1).size(), 2);
+}
+
+// An installation moved to another engine (here: whichever this one is not, or a second
+// folder of files) carries every row; both sides report the same counts and checksums.
+TEST_F(PlanStore, CopyCarriesEveryRowAndReportsTheSameChecksums) {
+    Basket basket = sampleBasket(3);
+    const int id = PS::save(2, samplePlan("复制'%_\\"), basket);
+    TEnQuery(2).ExecuteSQL("Update TbInfo2 set Resume=?", {"简历\n第二行"});
+    QTemporaryDir target;
+    QProcess p;
+    p.start(TOVANEL_CLI, {"db", "copy", "--from", thisDatabase(data), "--to", "sqlite:" + target.path() + "/Data"});
+    ASSERT_TRUE(p.waitForFinished(300000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QJsonObject report = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    EXPECT_TRUE(report.value("same").toBool());
+    int tables = 0;
+    for (const QJsonValue& db : report.value("databases").toArray())
+        for (const QJsonValue& t : db.toObject().value("tables").toArray()) {
+            const QJsonObject o = t.toObject();
+            EXPECT_EQ(o.value("sourceChecksum"), o.value("targetChecksum")) << o.value("table").toString().toStdString();
+            ++tables;
+        }
+    EXPECT_GT(tables, 6 * 6);
+
+    // Both sides are at the program's schema version, the source's engine as configured.
+    QProcess migrate;
+    migrate.start(TOVANEL_CLI, {"db", "migrate", "--data", data.appPath()});
+    ASSERT_TRUE(migrate.waitForFinished(60000));
+    ASSERT_EQ(migrate.exitCode(), 0) << migrate.readAllStandardError().toStdString();
+    const QJsonArray versions = QJsonDocument::fromJson(migrate.readAllStandardOutput()).array();
+    ASSERT_EQ(versions.size(), 7);
+    for (const QJsonValue& v : versions) {
+        EXPECT_EQ(v["version"], v["latest"]) << v["database"].toString().toStdString();
+        EXPECT_EQ(v["engine"].toString(), v["database"] == "BaseInfo" ? "sqlite" : SqlDialect::engineName(TestData::engine()));
+    }
+
+    // The copy is what the program reads.
+    const SavedPlan saved = PS::load(2, id);
+    const Basket lines = PS::lines(2, id);
+    DM().DataModuleCreate(target.path());
+    ASSERT_EQ(DM().engine(2), Engine::SQLite);
+    EXPECT_EQ(PS::load(2, id).HoldName, saved.HoldName);
+    EXPECT_EQ(PS::lines(2, id), lines);
+    TEnQuery q(2);
+    q.RunSQL("Select Resume from TbInfo2");
+    EXPECT_EQ(q.AsString("Resume"), "简历\n第二行");
+    // New plans number on after the copied ones.
+    Basket more = sampleBasket(1);
+    EXPECT_GT(PS::save(2, samplePlan("新"), more), id);
 }

@@ -1,6 +1,7 @@
 #include "sample_data.h"
 
 #include "data/insurers.h"
+#include "data/migrations.h"
 #include "rate_model.h"
 #include "illustration/sample_basis.h"
 
@@ -24,63 +25,6 @@ QStringList databaseNames() {
 }
 
 namespace {
-
-QString readResource(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return QString();
-    return QString::fromUtf8(f.readAll());
-}
-
-QStringList splitStatements(const QString& sql) {
-    QStringList out;
-    QString cur;
-    bool inQuote = false, inComment = false;
-    for (int i = 0; i < sql.size(); ++i) {
-        const QChar c = sql[i];
-        if (inComment) {
-            if (c == '\n') inComment = false;
-            continue;
-        }
-        if (!inQuote && c == '-' && i + 1 < sql.size() && sql[i + 1] == '-') {
-            inComment = true;
-            continue;
-        }
-        if (c == '\'') inQuote = !inQuote;  // '' inside a literal toggles twice: still correct
-        if (c == ';' && !inQuote) {
-            if (!cur.trimmed().isEmpty()) out << cur.trimmed();
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    if (!cur.trimmed().isEmpty()) out << cur.trimmed();
-    return out;
-}
-
-// Columns that came after databases were first handed out. CREATE TABLE IF NOT EXISTS leaves
-// an older table as it is, so such a database gains them here; its rows stay, NULL in them.
-struct AddedColumn {
-    const char* table;
-    const char* column;
-    const char* type;
-};
-const AddedColumn kAddedColumns[] = {
-    {"TbReport", "DialogClass", "TEXT"},
-    {"TbReport", "Inputs", "TEXT"},
-    {"TbReport", "Flows", "TEXT"},
-};
-
-QString addMissingColumns(QSqlDatabase& db) {
-    for (const AddedColumn& c : kAddedColumns) {
-        const QString table = QString::fromLatin1(c.table);
-        if (!db.tables().contains(table)) continue;
-        if (db.record(table).indexOf(QString::fromLatin1(c.column)) >= 0) continue;
-        QSqlQuery q(db);
-        const QString sql = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, c.column, c.type);
-        if (!q.exec(sql)) return q.lastError().text() + "\n" + sql;
-    }
-    return QString();
-}
 
 bool applied(QSqlDatabase& db, const QString& name) {
     QSqlQuery q(db);
@@ -132,39 +76,14 @@ QString prepareOne(const QString& file, const QString& dbName, QStringList* log)
         db.setDatabaseName(file);
         if (!db.open()) return QStringLiteral("%1: %2").arg(file, db.lastError().text());
 
-        auto run = [&](const QString& what, const QString& sql) {
-            if (!error.isEmpty()) return;
-            const QString e = runScript(db, sql);
-            if (!e.isEmpty()) error = QStringLiteral("%1 (%2): %3").arg(file, what, e);
-        };
-        run("bookkeeping", "CREATE TABLE IF NOT EXISTS SampleDataApplied (Name TEXT PRIMARY KEY)");
-        if (dbName == "BaseInfo") {
-            run("schema", readResource(":/data/schema/base.sql"));
-        } else {
-            run("schema", readResource(":/data/schema/insurer.sql"));
-            run("rates schema", readResource(":/data/schema/rates_" + dbName + ".sql"));
-            if (error.isEmpty()) {
-                const QString e = addMissingColumns(db);
-                if (!e.isEmpty()) error = QStringLiteral("%1 (added columns): %2").arg(file, e);
-            }
-        }
-
-        // Seeds: each file once per database, in file-name order.
-        QDir seedDir(":/data/seed/" + dbName);
-        const QStringList seeds = seedDir.entryList({"*.sql"}, QDir::Files, QDir::Name);
-        for (const QString& seed : seeds) {
-            if (!error.isEmpty()) break;
-            const QString key = "seed:" + seed;
-            if (applied(db, key)) continue;
-            db.transaction();
-            run(seed, readResource(seedDir.filePath(seed)));
-            if (error.isEmpty()) error = markApplied(db, key);
-            if (error.isEmpty()) {
-                db.commit();
-                if (log) *log << QStringLiteral("%1: %2").arg(dbName, seed);
-            } else {
-                db.rollback();
-            }
+        // Schema and seeds: the program's own migrations, as on every start.
+        const QString migrated = Migrations::apply(db, Engine::SQLite, dbName, log);
+        if (!migrated.isEmpty()) error = QStringLiteral("%1 (schema): %2").arg(file, migrated);
+        // Which rate tables and basis this file already holds.
+        if (error.isEmpty()) {
+            QSqlQuery q(db);
+            if (!q.exec("CREATE TABLE IF NOT EXISTS SampleDataApplied (Name TEXT PRIMARY KEY)"))
+                error = QStringLiteral("%1 (bookkeeping): %2").arg(file, q.lastError().text());
         }
         // The basis the sample rates were computed by, for the illustration's cash values.
         if (dbName != "BaseInfo" && error.isEmpty() && !applied(db, "basis")) {
@@ -206,14 +125,6 @@ QString prepareOne(const QString& file, const QString& dbName, QStringList* log)
 }
 
 }  // namespace
-
-QString runScript(QSqlDatabase& db, const QString& sql) {
-    for (const QString& statement : splitStatements(sql)) {
-        QSqlQuery q(db);
-        if (!q.exec(statement)) return q.lastError().text() + "\n" + statement.left(200);
-    }
-    return QString();
-}
 
 QString prepare(const QString& dataDir, QStringList* log) {
     if (!QDir().mkpath(dataDir)) return QStringLiteral("cannot create %1").arg(dataDir);

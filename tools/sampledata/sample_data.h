@@ -26,13 +26,10 @@ const std::vector<RateFiller>& rateFillers();
 // The database names in CompanyIndex order: BaseInfo, taikang, taiping, pingan, renshou, xinhua, taipingyang.
 QStringList databaseNames();
 
-// Creates missing databases under dataDir and brings existing ones up to date: creates missing
-// tables and the columns added to tables since, applies each seed file and rate filler once
-// (remembered in the database), and never touches rows a user made. Returns an empty string or
+// Creates missing databases under dataDir and brings existing ones up to date: the program's
+// migrations (tables, added columns, seeds), then each rate filler once (remembered in the
+// database); never touches rows a user made. Returns an empty string or
 // the reason it failed.
 QString prepare(const QString& dataDir, QStringList* log = nullptr);
-
-// Runs a file of SQL statements separated by ';' (quotes respected) on db.
-QString runScript(QSqlDatabase& db, const QString& sql);
 
 }  // namespace SampleData

@@ -1,6 +1,7 @@
 #include "document/saved_plans/open_report_form.h"
 
 #include "app/messages.h"
+#include "data/data_error.h"
 #include "data/globals.h"
 #include "document/saved_plans/saved_plan_models.h"
 #include "plan/plan_storage.h"
@@ -126,10 +127,14 @@ void TOpenReportFm::focusFirstPlan() {
     ReportDbGrid->selectRow(0);
 }
 
-// Loading failures keep what the grids showed (the list is only a view of the database).
+// Loading failures keep what the grids showed (the list is only a view of the database); only
+// a server that cannot be reached is said, since the list would otherwise just look empty.
 void TOpenReportFm::showPlans(const QString& holderText) {
     try {
         plans_->setPlans(PlanStorage::find(company_, holderText));
+    } catch (const DataError& e) {
+        if (e.serverLost()) Messages::error(e.text(), this);
+        return;
     } catch (const std::exception&) {
         return;
     }
@@ -144,6 +149,8 @@ void TOpenReportFm::showPlans(const QString& holderText) {
 void TOpenReportFm::showLines(int planId) {
     try {
         lines_->setLines(PlanStorage::lines(company_, planId));
+    } catch (const DataError& e) {
+        if (e.serverLost()) Messages::error(e.text(), this);
     } catch (const std::exception&) {
     }
 }
