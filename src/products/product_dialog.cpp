@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPalette>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -69,6 +70,14 @@ void ProductDialog::build() {
             auto* combo = new QComboBox(this);
             combo->setObjectName(c.name);
             combo->setMaxVisibleItems(9);
+            {
+                // A combo a product locks (a single premium's pay term) still has to be read.
+                QPalette look = combo->palette();
+                look.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(40, 40, 40));
+                look.setColor(QPalette::Disabled, QPalette::Text, QColor(40, 40, 40));
+                look.setColor(QPalette::Disabled, QPalette::Button, QColor(236, 236, 236));
+                combo->setPalette(look);
+            }
             connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, name = c.name](int index) {
                 session_.choose(name, index);
                 sync();

@@ -162,6 +162,20 @@ int main(int argc, char** argv) {
         save(illustration, "illustration");
     }
     {
+        // A dialog with a field the product locks: a short term is sold for one payment only.
+        CompanyIndex = 1;
+        Basket basket;
+        if (const Products::ProductDecl* decl = Products::FindByPickerName(1, QStringLiteral("福寿两全保险"))) {
+            Products::ProductDialog dialog(*decl, &basket, 35, QStringLiteral("男"), 1);
+            if (auto* term = qobject_cast<QComboBox*>(dialog.control(QStringLiteral("cbInsuTerm")))) {
+                term->setCurrentIndex(0);
+                emit term->activated(0);
+            }
+            dialog.resize(260, 260);
+            save(dialog, "product-locked-field");
+        }
+    }
+    {
         // Dialogs that go beyond one page of combo boxes.
         const struct {
             int company;
