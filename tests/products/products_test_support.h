@@ -103,3 +103,42 @@ inline void ExpectIllustration(const Illustration::LineIllustration& ill, const 
         EXPECT_GE(r.cashValue, 0.0) << "year " << r.year;
     }
 }
+
+// A priced line and what its illustration must show: the product's inputs, the rate its row is
+// set to (an update statement and its values, rate first; empty: the table's own), which line
+// of the OK, and the facts worked out by hand.
+struct FigureCase {
+    QString picker;
+    int age;
+    QString sex;
+    Inputs inputs;
+    QString update;
+    QVariantList where;
+    int line;  // 0 the product's own, then the lines it brings
+    int coverYears, payingYears;
+    QVector<std::pair<int, double>> paidToDate;  // policy year -> premiums paid by its end
+    QVector<std::pair<int, double>> death;       // policy year -> death benefit in it
+    QVector<std::pair<int, double>> survival;    // age at the end of the year -> payment to the insured alive
+    double totalSurvival;
+    QStringList summary = {};  // where the rows do not show a benefit: the protection by risk
+};
+
+inline void ExpectFigures(const FigureCase& c, const Products::ProductDecl& decl, int company) {
+    SCOPED_TRACE(c.picker.toStdString());
+    if (!c.update.isEmpty()) {
+        TEnQuery q(company);
+        ASSERT_EQ(q.ExecuteSQL(c.update, c.where), 1) << c.update.toStdString();
+    }
+    Products::ProductSession s(decl, c.age, c.sex, company);
+    Enter(s, c.inputs);
+    const Products::Outcome out = s.ok();
+    ASSERT_GT(out.lines.size(), c.line) << (out.message ? out.message->text.toStdString() : "");
+    const TInsuRec& line = out.lines[c.line];
+    ExpectIllustration(Illustration::IllustrateLine(line, c.age, c.sex, Illustration::SampleBasis()),
+                       {c.age, c.coverYears, c.payingYears, c.paidToDate, c.death, c.survival, c.totalSurvival});
+    if (!c.summary.isEmpty()) {
+        QStringList summary;
+        for (const auto& item : Illustration::ProtectionSummary({line}, c.age)) summary << item.text;
+        EXPECT_EQ(summary, c.summary);
+    }
+}

@@ -252,77 +252,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What a line costs and pays by year, worked out by hand from its benefit sentences. A case
 // pins the rate of the row it prices from, so that its premium is known.
-struct FigureCase {
-    QString picker;
-    int age;
-    QString sex;
-    Inputs inputs;
-    QString update;      // sets the rate of the row the line prices from; empty: the dialog's own rate
-    QVariantList where;  // rate first, then the key columns
-    int coverYears, payingYears;
-    QVector<std::pair<int, double>> paidToDate;  // policy year -> premiums paid by its end
-    QVector<std::pair<int, double>> death;       // policy year -> death benefit in it
-    QVector<std::pair<int, double>> survival;    // age at the end of the year -> payment to the insured alive
-    double totalSurvival;
-    QStringList summary = {};  // where the rows do not show a benefit: the protection by risk
-};
-
 class RenshouFigures : public DataTest, public ::testing::WithParamInterface<FigureCase> {};
 
-TEST_P(RenshouFigures, PremiumsBenefitsAndCoverByYear) {
-    const FigureCase& c = GetParam();
-    SCOPED_TRACE(c.picker.toStdString());
-    if (!c.update.isEmpty()) {
-        TEnQuery q(kRenshou);
-        ASSERT_EQ(q.ExecuteSQL(c.update, c.where), 1) << c.update.toStdString();
-    }
-    ProductSession s(Renshou(c.picker), c.age, c.sex, kRenshou);
-    Enter(s, c.inputs);
-    const Outcome out = s.ok();
-    ASSERT_EQ(out.lines.size(), 1) << (out.message ? out.message->text.toStdString() : "");
-    const Illustration::LineIllustration ill =
-        Illustration::IllustrateLine(out.lines[0], c.age, c.sex, Illustration::SampleBasis());
-    ExpectIllustration(ill, {c.age, c.coverYears, c.payingYears, c.paidToDate, c.death, c.survival, c.totalSurvival});
-    if (!c.summary.isEmpty()) {
-        QStringList summary;
-        for (const auto& item : Illustration::ProtectionSummary({out.lines[0]}, c.age)) summary << item.text;
-        EXPECT_EQ(summary, c.summary);
-    }
-}
+TEST_P(RenshouFigures, PremiumsBenefitsAndCoverByYear) { ExpectFigures(GetParam(), Renshou(GetParam().picker), kRenshou); }
 
 INSTANTIATE_TEST_SUITE_P(
     Renshou, RenshouFigures,
     ::testing::Values(
         // A child's endowment paid monthly to 18 (659 a year per 10000 × 0.09 a month): 1.5 times
         // the premiums on death before 18, 70% of the sum after; 30% at 18 and 22, 40% at 25.
-        FigureCase{"国寿英才少儿保险", 5, "男", {{"cbPayMethod", "月交"}, {"edInsuAmount", "10000"}}, {}, {}, 20, 13,
+        FigureCase{"国寿英才少儿保险", 5, "男", {{"cbPayMethod", "月交"}, {"edInsuAmount", "10000"}}, {}, {}, 0, 20, 13,
                    {{1, 711.72}, {13, 9252.36}, {14, 9252.36}},
                    {{1, 1067.58}, {13, 13878.54}, {14, 7000}, {20, 7000}},
                    {{17, 0}, {18, 3000}, {19, 0}, {22, 3000}, {25, 4000}}, 10000},
         // Whole-life endowment paid for 20 years: 5% of the sum every third year; death pays the
         // sum growing 5% a year up to the end of payment, then twice the sum.
         FigureCase{"千禧理财两全保险(分红型)", 30, "男", {{"cbPayTerm", "20年"}, {"edInsuAmount", "100000"}},
-                   upd("Tbqianxi"), {50, 30, "20年年交"}, 75, 20,
+                   upd("Tbqianxi"), {50, 30, "20年年交"}, 0, 75, 20,
                    {{1, 5000}, {20, 100000}, {21, 100000}, {75, 100000}},
                    {{1, 100000}, {2, 105000}, {20, 195000}, {21, 200000}, {75, 200000}},
                    {{32, 0}, {33, 5000}, {34, 0}, {36, 5000}, {105, 5000}}, 25 * 5000},
         // A pension from 55 paid for up to then: 10% of the sum a year, and on the birthdays 65,
         // 75, … half the sum more each time; death pays the premiums back.
         FigureCase{"松鹤养老金保险", 40, "女", {{"cbPayTerm", "交至55岁"}, {"edInsuAmount", "100000"}},
-                   upd("Tbsonghe", kGetAge), {1000, 40, "交至55岁", "55岁"}, 65, 15,
+                   upd("Tbsonghe", kGetAge), {1000, 40, "交至55岁", "55岁"}, 0, 65, 15,
                    {{15, 150000}, {16, 150000}},
                    {{1, 10000}, {15, 150000}, {40, 150000}},
                    {{54, 0}, {55, 10000}, {64, 10000}, {65, 60000}, {75, 110000}, {105, 260000}},
                    51 * 10000 + 50000 + 100000 + 150000 + 200000 + 250000},
         // Term to 70 with critical illness cover; the premiums come back at 70.
         FigureCase{"康宁定期保险", 50, "男", {{"edInsuAmount", "100000"}}, upd("Tbkangningdingqi", kSex),
-                   {20, 50, "10年年交", "男"}, 20, 10,
+                   {20, 50, "10年年交", "男"}, 0, 20, 10,
                    {{10, 20000}, {11, 20000}, {20, 20000}},
                    {{1, 100000}, {20, 100000}},
                    {{69, 0}, {70, 20000}}, 20000,
                    {"身故 100000元", "重疾 100000元", "残疾 100000元", "满期 合计 20000元"}},
         // A year of hospital cover paid half-yearly (50 per 1000 at 35, × 0.52).
-        FigureCase{"附加住院医疗", 35, "男", {{"cbPayMethod", "半年交"}, {"edInsuAmount", "10000"}}, {}, {}, 1, 1,
+        FigureCase{"附加住院医疗", 35, "男", {{"cbPayMethod", "半年交"}, {"edInsuAmount", "10000"}}, {}, {}, 0, 1, 1,
                    {{1, 520}}, {{1, 0}}, {}, 0, {"医疗 每年 10000元"}}));
 
 // 鸿泰 pays out of the sum its premium buys: the illustration's death and maturity figures are

@@ -206,44 +206,9 @@ TEST_F(XinhuaProducts, AccidentPackageAddsBothLinesInOrder) {
 
 // What a line costs and pays by year, worked out by hand from its benefit sentences. A case
 // pins the rate of the row it prices from, so that its premium is known.
-struct FigureCase {
-    QString picker;
-    int age;
-    QString sex;
-    Inputs inputs;
-    QString update;      // sets the rate of the row the line prices from; empty: the dialog's own rate
-    QVariantList where;  // rate first, then the key columns
-    int line;            // which of the lines the OK adds
-    int coverYears, payingYears;
-    QVector<std::pair<int, double>> paidToDate;  // policy year -> premiums paid by its end
-    QVector<std::pair<int, double>> death;       // policy year -> death benefit in it
-    QVector<std::pair<int, double>> survival;    // age at the end of the year -> payment to the insured alive
-    double totalSurvival;
-    QStringList summary = {};  // where the rows do not show a benefit: the protection by risk
-};
-
 class XinhuaFigures : public DataTest, public ::testing::WithParamInterface<FigureCase> {};
 
-TEST_P(XinhuaFigures, PremiumsBenefitsAndCoverByYear) {
-    const FigureCase& c = GetParam();
-    SCOPED_TRACE(c.picker.toStdString());
-    if (!c.update.isEmpty()) {
-        TEnQuery q(kXinhua);
-        ASSERT_EQ(q.ExecuteSQL(c.update, c.where), 1) << c.update.toStdString();
-    }
-    ProductSession s(Xinhua(c.picker), c.age, c.sex, kXinhua);
-    Enter(s, c.inputs);
-    const Outcome out = s.ok();
-    ASSERT_GT(out.lines.size(), c.line) << (out.message ? out.message->text.toStdString() : "");
-    const TInsuRec& line = out.lines[c.line];
-    const Illustration::LineIllustration ill = Illustration::IllustrateLine(line, c.age, c.sex, Illustration::SampleBasis());
-    ExpectIllustration(ill, {c.age, c.coverYears, c.payingYears, c.paidToDate, c.death, c.survival, c.totalSurvival});
-    if (!c.summary.isEmpty()) {
-        QStringList summary;
-        for (const auto& item : Illustration::ProtectionSummary({line}, c.age)) summary << item.text;
-        EXPECT_EQ(summary, c.summary);
-    }
-}
+TEST_P(XinhuaFigures, PremiumsBenefitsAndCoverByYear) { ExpectFigures(GetParam(), Xinhua(GetParam().picker), kXinhua); }
 
 INSTANTIATE_TEST_SUITE_P(
     Xinhua, XinhuaFigures,
