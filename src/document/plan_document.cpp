@@ -96,13 +96,21 @@ QString PlanTemplatePath(const QString& appPath, const QString& styleCode) {
 
 namespace {
 
-WordTable productTable(const PlanDocumentInput& in, const QString& styleId) {
+// A table of the given column widths (points) with the blue, centred heading row.
+WordTable plainTable(const QVector<int>& widthsPt, const QStringList& headings, const QString& styleId) {
     WordTable t;
-    for (int w : kPlanTableWidthsPt) t.columnWidths << w * 20;
+    for (int w : widthsPt) t.columnWidths << w * 20;
     t.styleId = styleId;
     QVector<WordTableCell> heading;
-    for (const char* h : kPlanTableHeadings) heading << WordTableCell{QString::fromUtf8(h), true, kBlue};
+    for (const QString& h : headings) heading << WordTableCell{h, true, kBlue};
     t.rows << heading;
+    return t;
+}
+
+WordTable productTable(const PlanDocumentInput& in, const QString& styleId) {
+    QStringList headings;
+    for (const char* h : kPlanTableHeadings) headings << QString::fromUtf8(h);
+    WordTable t = plainTable(QVector<int>(std::begin(kPlanTableWidthsPt), std::end(kPlanTableWidthsPt)), headings, styleId);
     for (const TInsuRec& rec : in.basket) {
         t.rows << QVector<WordTableCell>{{rec.InsuName, false, {}},
                                          {rec.Amount, false, {}},
@@ -120,15 +128,6 @@ WordTable productTable(const PlanDocumentInput& in, const QString& styleId) {
 
 QString fileLabel(const QString& name) { return QFileInfo(name).fileName(); }
 
-WordTable plainTable(const QVector<int>& widthsPt, const QStringList& headings, const QString& styleId) {
-    WordTable t;
-    for (int w : widthsPt) t.columnWidths << w * 20;
-    t.styleId = styleId;
-    QVector<WordTableCell> heading;
-    for (const QString& h : headings) heading << WordTableCell{h, true, kBlue};
-    t.rows << heading;
-    return t;
-}
 
 QString termText(const QString& text) { return text.trimmed().isEmpty() ? QStringLiteral("—") : text.trimmed(); }
 

@@ -12,10 +12,15 @@ namespace {
 
 bool isFemale(const QString& sex) { return sex.trimmed() == QStringLiteral("女"); }
 
+// Whether an event benefit applies in a year the insured ends at `age` (its until/after bounds).
+bool appliesAt(const Benefit& b, int age) {
+    return (b.untilAge <= 0 || age <= b.untilAge) && (b.afterAge <= 0 || age > b.afterAge);
+}
+
 // What an event benefit pays in policy year t (age `age` at its end), given the premiums paid
 // up to and in that year.
 double eventValue(const Benefit& b, int t, int age, double paidToDate) {
-    if ((b.untilAge > 0 && age > b.untilAge) || (b.afterAge > 0 && age <= b.afterAge)) return 0.0;
+    if (!appliesAt(b, age)) return 0.0;
     if (b.premiumsInFirstYear && t == 1) return b.amount * b.firstYearShare + paidToDate;
     switch (b.kind) {
     case Benefit::Kind::Level: return b.amount;
@@ -45,12 +50,22 @@ struct Claims {
     double survival = 0;
 };
 
+LineIllustration illustrate(const QString& name, const LineFlows& flows, int insuredAge, const QString& sex,
+                            const SampleBasis& basis);
+QVector<ProtectionItem> summaryOf(const QVector<LineFlows>& lines, int insuredAge);
+
 }  // namespace
 
 LineIllustration IllustrateLine(const TInsuRec& line, int insuredAge, const QString& sex, const SampleBasis& basis) {
-    const LineFlows flows = FlowsOf(line);
+    return illustrate(line.InsuName, FlowsOf(line), insuredAge, sex, basis);
+}
+
+namespace {
+
+LineIllustration illustrate(const QString& name, const LineFlows& flows, int insuredAge, const QString& sex,
+                            const SampleBasis& basis) {
     LineIllustration out;
-    out.name = line.InsuName;
+    out.name = name;
     out.estimated = flows.estimated;
     const int age0 = flows.insuredAge >= 0 ? flows.insuredAge : insuredAge;
     out.issueAge = age0;
@@ -121,13 +136,17 @@ LineIllustration IllustrateLine(const TInsuRec& line, int insuredAge, const QStr
     return out;
 }
 
+}  // namespace
+
 PlanIllustration IllustratePlan(const Basket& basket, int insuredAge, const QString& sex, const SampleBasis& basis) {
     PlanIllustration plan;
     plan.issueAge = insuredAge;
     plan.sex = sex;
     int years = 0;
+    QVector<LineFlows> flows;  // read once: the rows and the summary both need them
     for (const TInsuRec& line : basket) {
-        LineIllustration l = IllustrateLine(line, insuredAge, sex, basis);
+        flows << FlowsOf(line);
+        LineIllustration l = illustrate(line.InsuName, flows.last(), insuredAge, sex, basis);
         years = std::max(years, l.coverYears);
         plan.anyEstimated = plan.anyEstimated || l.estimated;
         plan.lines << l;
@@ -153,19 +172,26 @@ PlanIllustration IllustratePlan(const Basket& basket, int insuredAge, const QStr
         row.cumulativeSurvival = cumulativeSurvival;
         plan.rows << row;
     }
-    plan.summary = ProtectionSummary(basket, insuredAge);
+    plan.summary = summaryOf(flows, insuredAge);
     return plan;
 }
 
 QVector<ProtectionItem> ProtectionSummary(const Basket& basket, int insuredAge) {
+    QVector<LineFlows> flows;
+    for (const TInsuRec& line : basket) flows << FlowsOf(line);
+    return summaryOf(flows, insuredAge);
+}
+
+namespace {
+
+QVector<ProtectionItem> summaryOf(const QVector<LineFlows>& lines, int insuredAge) {
     struct Sums {
         double event = 0, annualLimit = 0, daily = 0, lump = 0;
         QMap<int, double> annuities;  // from age -> yearly amount
         bool returnsPremiums = false, waiver = false;
     };
     QVector<Sums> sums(kRiskCount);
-    for (const TInsuRec& line : basket) {
-        const LineFlows f = FlowsOf(line);
+    for (const LineFlows& f : lines) {
         const int age0 = f.insuredAge >= 0 ? f.insuredAge : insuredAge;
         const int n = f.cover.years(age0);
         for (const Benefit& b : f.benefits) {
@@ -175,8 +201,7 @@ QVector<ProtectionItem> ProtectionSummary(const Basket& basket, int insuredAge) 
             case Benefit::Kind::Growing:
             case Benefit::Kind::LargerOf:
                 // As the first year stands once any waiting period is over.
-                if ((b.untilAge <= 0 || age0 + 1 <= b.untilAge) && (b.afterAge <= 0 || age0 + 1 > b.afterAge))
-                    s.event += b.amount;
+                if (appliesAt(b, age0 + 1)) s.event += b.amount;
                 break;
             case Benefit::Kind::ReturnOfPremiums: s.returnsPremiums = true; break;
             case Benefit::Kind::AnnualLimit: s.annualLimit += b.amount; break;
@@ -208,6 +233,8 @@ QVector<ProtectionItem> ProtectionSummary(const Basket& basket, int insuredAge) 
     }
     return out;
 }
+
+}  // namespace
 
 QVector<YearRow> RowsForPrint(const QVector<YearRow>& rows) {
     QVector<YearRow> out;
