@@ -15,23 +15,31 @@ namespace {
 
 using namespace Illustration;
 
-QString money(double v) { return TwoDecimalsText(v); }
+QString money(double v) { return IllustrationMoney(v); }
 
-QJsonObject rowJson(const YearRow& r) {
-    return {{"year", r.year},
-            {"age", r.age},
-            {"premium", money(r.premium)},
-            {"cumulativePremium", money(r.cumulativePremium)},
-            {"deathBenefit", money(r.deathBenefit)},
-            {"survival", money(r.survival)},
-            {"cumulativeSurvival", money(r.cumulativeSurvival)},
-            {"cashValue", money(r.cashValue)}};
+QJsonObject rowJson(const YearRow& r, const PlanIllustration& plan) {
+    QJsonObject o{{"year", r.year},
+                  {"age", r.age},
+                  {"premium", money(r.premium)},
+                  {"cumulativePremium", money(r.cumulativePremium)},
+                  {"deathBenefit", money(r.deathBenefit)},
+                  {"survival", money(r.survival)},
+                  {"cumulativeSurvival", money(r.cumulativeSurvival)},
+                  {"cashValue", money(r.cashValue)}};
+    if (plan.anyParticipating) {
+        QJsonArray dividends;
+        for (int k = 0; k < kDividendScales; ++k)
+            dividends.append(QJsonObject{{"scale", DividendScaleName(k)},
+                                         {"rate", plan.dividendRates[k]},
+                                         {"dividend", money(r.dividend[k])},
+                                         {"cumulativeDividend", money(r.cumulativeDividend[k])},
+                                         {"totalDeathBenefit", money(r.deathBenefit + r.cumulativeDividend[k])}});
+        o.insert("dividends", dividends);
+    }
+    return o;
 }
 
 }  // namespace
-
-const char* const kIllustrateHeadings =
-    "保单年度,年度末年龄,当年保费,累计保费,身故保险金,当年生存给付,累计生存给付,现金价值(示例)";
 
 int runIllustrate(const QStringList& args) {
     const QString wrong = Cli::unexpectedArgument(args, {{"--plan", "--format", "--data"}});
@@ -59,24 +67,24 @@ int runIllustrate(const QStringList& args) {
 
     QTextStream out(stdout);
     if (format == "csv") {
-        out << kIllustrateHeadings << "\n";
-        for (const YearRow& r : ill.rows)
-            out << r.year << ',' << r.age << ',' << money(r.premium) << ',' << money(r.cumulativePremium) << ','
-                << money(r.deathBenefit) << ',' << money(r.survival) << ',' << money(r.cumulativeSurvival) << ','
-                << money(r.cashValue) << "\n";
+        // Headings hold no comma or quote, nor do the figures.
+        out << RowHeadings(ill).join(',') << "\n";
+        for (const YearRow& r : ill.rows) out << RowCells(r, ill).join(',') << "\n";
         return 0;
     }
     QJsonArray rows, lines, summary;
-    for (const YearRow& r : ill.rows) rows.append(rowJson(r));
+    for (const YearRow& r : ill.rows) rows.append(rowJson(r, ill));
     for (const LineIllustration& l : ill.lines)
         lines.append(QJsonObject{{"name", l.name},
                                  {"coverYears", l.coverYears},
                                  {"payingYears", l.payingYears},
-                                 {"estimated", l.estimated}});
+                                 {"estimated", l.estimated},
+                                 {"participating", l.participating},
+                                 {"leftOut", l.leftOut}});
     for (const ProtectionItem& p : ill.summary) summary.append(p.text);
     const QJsonObject result{{"insured", QJsonObject{{"age", age}, {"sex", draft.InsurantSex}}},
                              {"sampleBasis", true},
-                             {"note", SampleBasisNote()},
+                             {"note", PlanNote(ill)},
                              {"summary", summary},
                              {"lines", lines},
                              {"rows", rows}};

@@ -143,18 +143,42 @@ WordTable coverTable(const PlanDocumentInput& in, const QString& styleId) {
     return t;
 }
 
-// The plan's figures by year, in whole yuan: every year to 20, then every fifth, and the last.
+// The plan's figures by year, to the fen: every year to 20, then every fifth, and the last.
 WordTable illustrationTable(const Illustration::PlanIllustration& ill, const QString& styleId) {
-    WordTable t = plainTable({40, 35, 55, 60, 65, 55, 65, 75},
+    WordTable t = plainTable({38, 30, 60, 64, 66, 60, 66, 70},
                              {"保单年度", "年龄", "当年保费", "累计保费", "身故保险金", "当年生存给付", "累计生存给付",
                               "现金价值(示例)"},
                              styleId);
     for (const Illustration::YearRow& r : Illustration::RowsForPrint(ill.rows)) {
-        auto cell = [](double v) { return WordTableCell{FixedText(v, 0), true, {}}; };
+        auto cell = [](double v) { return WordTableCell{Illustration::IllustrationMoney(v), true, {}}; };
         t.rows << QVector<WordTableCell>{{QString::number(r.year), true, {}}, {QString::number(r.age), true, {}},
                                          cell(r.premium),          cell(r.cumulativePremium),
                                          cell(r.deathBenefit),     cell(r.survival),
                                          cell(r.cumulativeSurvival), cell(r.cashValue)};
+    }
+    return t;
+}
+
+// The participating lines' dividends at the three rates, on the printed years: each rate's
+// yearly and cumulative dividend and the death benefit with the dividends to date.
+WordTable dividendTable(const Illustration::PlanIllustration& ill, const QString& styleId) {
+    using Illustration::kDividendScales;
+    QStringList headings = {"保单年度", "年龄"};
+    QVector<int> widths = {34, 26};
+    for (int k = 0; k < kDividendScales; ++k) {
+        headings << Illustration::DividendHeading(QStringLiteral("当年红利"), ill, k)
+                 << Illustration::DividendHeading(QStringLiteral("累积红利"), ill, k)
+                 << Illustration::DividendHeading(QStringLiteral("身故总利益"), ill, k);
+        widths << 44 << 50 << 56;
+    }
+    WordTable t = plainTable(widths, headings, styleId);
+    t.caption = QStringLiteral("分红演示（红利不保证，按示例红利率计算）");
+    for (const Illustration::YearRow& r : Illustration::RowsForPrint(ill.rows)) {
+        auto cell = [](double v) { return WordTableCell{Illustration::IllustrationMoney(v), true, {}}; };
+        QVector<WordTableCell> row = {{QString::number(r.year), true, {}}, {QString::number(r.age), true, {}}};
+        for (int k = 0; k < kDividendScales; ++k)
+            row << cell(r.dividend[k]) << cell(r.cumulativeDividend[k]) << cell(r.deathBenefit + r.cumulativeDividend[k]);
+        t.rows << row;
     }
     return t;
 }
@@ -298,9 +322,7 @@ PlanBuildResult MakeWordPlan(const QByteArray& templateBytes, const QString& tem
                  : Illustration::PlanIllustration();
         QStringList summary;
         for (const Illustration::ProtectionItem& p : ill.summary) summary << p.text;
-        QString note = Illustration::SampleBasisNote();
-        if (!aged) note = QStringLiteral("未填写被保险人年龄，无法演示利益。");
-        else if (ill.anyEstimated) note += QStringLiteral("部分险种的利益按计划书所列保额估算。");
+        const QString note = aged ? Illustration::PlanNote(ill) : QStringLiteral("未填写被保险人年龄，无法演示利益。");
         const QPair<QString, QString> texts[] = {{"book20", Illustration::InsuredLine(input.header.InsurantName, input.header.InsurantSex,
                                                                                        input.header.InsurantAge)},
                                                  {"book22", summary.join('\n')},
@@ -309,7 +331,9 @@ PlanBuildResult MakeWordPlan(const QByteArray& templateBytes, const QString& tem
             if (doc.hasBookmark(name)) filled = filled && doc.setBookmarkText(name, text);
         if (doc.hasBookmark(QStringLiteral("book21")))
             filled = filled && doc.insertTable(QStringLiteral("book21"), coverTable(input, styleId));
-        filled = filled && doc.insertTable(QStringLiteral("book23"), illustrationTable(ill, styleId));
+        QVector<WordTable> tables = {illustrationTable(ill, styleId)};
+        if (ill.anyParticipating) tables << dividendTable(ill, styleId);
+        filled = filled && doc.insertTables(QStringLiteral("book23"), tables);
         const QByteArray chart = filled && aged && !ill.rows.isEmpty() && input.drawChart &&
                                          doc.hasBookmark(QStringLiteral("book24"))
                                      ? input.drawChart(ill)

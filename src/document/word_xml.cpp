@@ -318,30 +318,10 @@ bool WordXml::setBookmarkText(const QString& name, const QString& text) {
     return true;
 }
 
-bool WordXml::insertTable(const QString& name, const WordTable& table) {
-    pugi::xml_document scratch;
-    xml_node p, start, end, rPr;
-    if (!prepareRange(*d_, name, &error_, &p, &start, &end, scratch, &rPr)) return false;
+namespace {
 
-    bool textBefore = false;
-    for (xml_node n = p.first_child(); n && n != start; n = n.next_sibling())
-        if (!isMarker(n)) { textBefore = true; break; }
-
-    xml_node tbl;
-    xml_node parent = p.parent();
-    if (textBefore) {
-        tbl = parent.insert_child_after("w:tbl", p);
-        xml_node after = parent.insert_child_after("w:p", tbl);
-        copyParagraphProperties(p, after);
-        std::vector<xml_node> tail;
-        for (xml_node n = end.next_sibling(); n; n = n.next_sibling()) tail.push_back(n);
-        for (xml_node n : tail) after.append_move(n);
-        moveSectionBreak(p, after);
-    } else {
-        // The paragraph stays behind the table: a cell or the body must not end in a table.
-        tbl = parent.insert_child_before("w:tbl", p);
-    }
-
+// Fills an empty w:tbl node with the table; the first paragraph of its cells comes back.
+xml_node buildTable(xml_node tbl, const WordTable& table) {
     int total = 0;
     for (int w : table.columnWidths) total += w;
     xml_node tblPr = tbl.append_child("w:tblPr");
@@ -403,6 +383,50 @@ bool WordXml::insertTable(const QString& name, const WordTable& table) {
                 insertRun(cp, cp.child("w:pPr"), runProps, line);
             }
         }
+    }
+    return firstParagraph;
+}
+
+}  // namespace
+
+bool WordXml::insertTable(const QString& name, const WordTable& table) { return insertTables(name, {table}); }
+
+bool WordXml::insertTables(const QString& name, const QVector<WordTable>& tables) {
+    if (tables.isEmpty()) return setBookmarkText(name, QString());
+    pugi::xml_document scratch;
+    xml_node p, start, end, rPr;
+    if (!prepareRange(*d_, name, &error_, &p, &start, &end, scratch, &rPr)) return false;
+
+    bool textBefore = false;
+    for (xml_node n = p.first_child(); n && n != start; n = n.next_sibling())
+        if (!isMarker(n)) { textBefore = true; break; }
+
+    xml_node tbl;
+    xml_node parent = p.parent();
+    if (textBefore) {
+        tbl = parent.insert_child_after("w:tbl", p);
+        xml_node after = parent.insert_child_after("w:p", tbl);
+        copyParagraphProperties(p, after);
+        std::vector<xml_node> tail;
+        for (xml_node n = end.next_sibling(); n; n = n.next_sibling()) tail.push_back(n);
+        for (xml_node n : tail) after.append_move(n);
+        moveSectionBreak(p, after);
+    } else {
+        // The paragraph stays behind the table: a cell or the body must not end in a table.
+        tbl = parent.insert_child_before("w:tbl", p);
+    }
+
+    xml_node firstParagraph = buildTable(tbl, tables.first());
+    // Each further table follows under its caption, a paragraph like the bookmark's own.
+    xml_node last = tbl;
+    for (int k = 1; k < tables.size(); ++k) {
+        xml_node caption = parent.insert_child_after("w:p", last);
+        copyParagraphProperties(p, caption);
+        xml_node pPr = caption.child("w:pPr") ? caption.child("w:pPr") : caption.prepend_child("w:pPr");
+        if (!pPr.child("w:keepNext")) pPr.prepend_child("w:keepNext");
+        if (!tables[k].caption.isEmpty()) insertRun(caption, pPr, rPr, tables[k].caption);
+        last = parent.insert_child_after("w:tbl", caption);
+        buildTable(last, tables[k]);
     }
     if (firstParagraph) {
         xml_node pPr = firstParagraph.child("w:pPr");

@@ -24,6 +24,7 @@ struct WordTable {
     bool unsplitRows = true;                 // a row never runs on over a page break
     int keepWithNextFrom = -1;               // rows from this one on stay on the page of what follows
     QString styleId;                         // table style of the template; empty: plain borders
+    QString caption;                         // insertTables: the paragraph above a table after the first
 };
 
 class WordXml {
@@ -46,6 +47,8 @@ public:
     // Replaces what the bookmark holds by a table; the bookmark moves to the start of the
     // first cell.
     bool insertTable(const QString& name, const WordTable& table);
+    // Tables one after another at the bookmark, each after the first under its caption.
+    bool insertTables(const QString& name, const QVector<WordTable>& tables);
 
     // Replaces what the bookmark holds by a picture in line with the text: relationshipId names
     // the image part (word/_rels/document.xml.rels), the size is in EMU (914400 an inch).

@@ -49,6 +49,7 @@ double Premiums::inYear(int t, int issueAge) const {
     if (t < 1) return 0.0;
     if (span == Span::Single) return t == 1 ? perPayment : 0.0;
     if (span != Span::WholeLife && t > payingYears(issueAge, kLastAge)) return 0.0;
+    if (everyYears > 1 && (t - 1) % everyYears != 0) return 0.0;
     return perPayment * paymentsPerYear;
 }
 
@@ -57,7 +58,8 @@ bool Benefit::isSurvivalPayment() const {
 }
 
 bool Benefit::isEventPayment() const {
-    return kind == Kind::Level || kind == Kind::Growing || kind == Kind::ReturnOfPremiums || kind == Kind::LargerOf;
+    return kind == Kind::Level || kind == Kind::Growing || kind == Kind::ReturnOfPremiums || kind == Kind::LargerOf ||
+           kind == Kind::CashValue;
 }
 
 namespace {
@@ -108,6 +110,13 @@ Benefit Annuity(Risk risk, double amount, int fromAge, int years) {
 }
 Benefit AtMaturity(double amount) { return make(Benefit::Kind::AtMaturity, Risk::Maturity, amount); }
 Benefit Waiver(Risk risk) { return make(Benefit::Kind::Waiver, risk, 0.0); }
+Benefit CashValueBenefit(Risk risk) { return make(Benefit::Kind::CashValue, risk, 0.0); }
+Benefit PremiumsOrCashValue(Risk risk) { return ReturnOfPremiums(risk).orCashValue(); }
+Benefit Advance(Risk risk, double amount, double upTo) {
+    Benefit b = make(Benefit::Kind::Advance, risk, amount);
+    b.upTo = upTo;
+    return b;
+}
 
 namespace {
 
@@ -181,22 +190,18 @@ std::optional<Premiums> PremiumsFromLine(const TInsuRec& line) {
 LineFlows TermsOf(const TInsuRec& line) {
     LineFlows flows;
     flows.cover = CoverFromTerm(line.InsuTerm).value_or(Cover{Cover::Kind::Years, 1});
-    flows.premiums = PremiumsFromLine(line).value_or(Premiums{line.Fee, 1, Premiums::Span::Years, 1});
+    // Unreadable terms: one year, paid as often as the pay mode says (Fee is one payment).
+    const int perYear = singlePayment(line.PayMethod) ? 1 : PaymentsPerYear(line.PayMethod.trimmed());
+    flows.premiums = PremiumsFromLine(line).value_or(Premiums{line.Fee, perYear, Premiums::Span::Years, 1});
     return flows;
 }
 
-LineFlows FlowsOf(const TInsuRec& line) {
+std::optional<LineFlows> FlowsOf(const TInsuRec& line) {
+    if (line.Flows.isEmpty()) return std::nullopt;
     LineFlows flows;
-    if (!line.Flows.isEmpty()) {
-        const QJsonDocument doc = QJsonDocument::fromJson(line.Flows.toUtf8());
-        if (doc.isObject() && FromJson(doc.object(), flows, nullptr)) return flows;
-    }
-    flows = TermsOf(line);
-    flows.estimated = true;
-    bool numeric = false;
-    const double amount = line.Amount.trimmed().toDouble(&numeric);
-    if (numeric && amount > 0) flows.add(Level(Risk::Death, amount));
-    return flows;
+    const QJsonDocument doc = QJsonDocument::fromJson(line.Flows.toUtf8());
+    if (doc.isObject() && FromJson(doc.object(), flows, nullptr)) return flows;
+    return std::nullopt;
 }
 
 // ---- JSON ---------------------------------------------------------------------------------
@@ -205,8 +210,9 @@ namespace {
 
 const char* const kRiskKeys[kRiskCount] = {"death",   "accidentDeath", "criticalIllness", "disability", "medical",
                                            "hospital", "pension",       "education",       "maturity"};
-const char* const kKindKeys[] = {"level",    "growing", "returnOfPremiums", "largerOf", "annualLimit", "dailyAllowance",
-                                 "atAges",   "everyYears", "annuity",       "atMaturity", "waiver"};
+const char* const kKindKeys[] = {"level",    "growing",    "returnOfPremiums", "largerOf",   "annualLimit", "dailyAllowance",
+                                 "atAges",   "everyYears", "annuity",          "atMaturity", "waiver",      "cashValue",
+                                 "advance"};
 const char* const kSpanKeys[] = {"years", "toAge", "single", "wholeLife"};
 const char* const kCoverKeys[] = {"years", "toAge", "wholeLife"};
 
@@ -248,6 +254,11 @@ QJsonObject ToJson(const LineFlows& f) {
         if (b.firstYearShare != 0) o.insert("firstYearShare", b.firstYearShare);
         if (b.untilAge) o.insert("untilAge", b.untilAge);
         if (b.afterAge) o.insert("afterAge", b.afterAge);
+        if (b.guaranteedYears) o.insert("guaranteedYears", b.guaranteedYears);
+        if (b.growth != 0) o.insert("growth", b.growth);
+        if (b.atLeastCashValue) o.insert("orCashValue", true);
+        if (b.upTo != 0) o.insert("upTo", b.upTo);
+        if (b.joint) o.insert("joint", true);
         benefits.append(o);
     }
     QJsonObject o{{"premiums",
@@ -257,6 +268,11 @@ QJsonObject ToJson(const LineFlows& f) {
                                {"value", f.premiums.value}}},
                   {"cover", QJsonObject{{"kind", kCoverKeys[static_cast<int>(f.cover.kind)]}, {"value", f.cover.value}}},
                   {"benefits", benefits}};
+    if (f.premiums.everyYears > 1) {
+        QJsonObject p = o.value("premiums").toObject();
+        p.insert("everyYears", f.premiums.everyYears);
+        o.insert("premiums", p);
+    }
     if (f.insuredAge >= 0) o.insert("insuredAge", f.insuredAge);
     if (f.estimated) o.insert("estimated", true);
     return o;
@@ -275,6 +291,7 @@ bool FromJson(const QJsonObject& o, LineFlows& f, QString* error) {
     f.premiums.perPayment = p.value("perPayment").toDouble();
     f.premiums.paymentsPerYear = std::clamp(p.value("paymentsPerYear").toInt(1), 1, 12);
     f.premiums.value = p.value("value").toInt(1);
+    f.premiums.everyYears = std::clamp(p.value("everyYears").toInt(1), 1, 10);
     const QJsonObject c = o.value("cover").toObject();
     const int cover = indexOf(kCoverKeys, c.value("kind").toString());
     if (cover < 0) return fail(error, QStringLiteral("flows: unknown cover kind"));
@@ -300,6 +317,11 @@ bool FromJson(const QJsonObject& o, LineFlows& f, QString* error) {
         x.firstYearShare = b.value("firstYearShare").toDouble();
         x.untilAge = b.value("untilAge").toInt();
         x.afterAge = b.value("afterAge").toInt();
+        x.guaranteedYears = std::clamp(b.value("guaranteedYears").toInt(), 0, kLastAge);
+        x.growth = b.value("growth").toDouble();
+        x.atLeastCashValue = b.value("orCashValue").toBool();
+        x.upTo = b.value("upTo").toDouble();
+        x.joint = b.value("joint").toBool();
         f.benefits << x;
     }
     f.insuredAge = o.value("insuredAge").toInt(-1);

@@ -40,6 +40,7 @@ struct Premiums {
     int paymentsPerYear = 1;  // 1, 2, 4 or 12; 1 for a single premium
     Span span = Span::Years;
     int value = 1;
+    int everyYears = 1;       // a payment every so many policy years (每3年交: 3), from the first
 
     // Premium paid in policy year t (1-based) of a policy issued at issueAge.
     double inYear(int t, int issueAge) const;
@@ -69,6 +70,8 @@ struct Benefit {
         Annuity,          // `amount` a year from age `fromAge`, for `years` years (0: while covered)
         AtMaturity,       // `amount` at the end of the cover
         Waiver,           // the premiums of the plan are waived on the event
+        CashValue,        // the line's cash value at the end of the year
+        Advance,          // part of another line's benefit paid early (`amount` up to `upTo`): no money of its own
     };
     Kind kind = Kind::Level;
     Risk risk = Risk::Death;
@@ -78,12 +81,23 @@ struct Benefit {
     QVector<int> ages;
     int every = 0, from = 1;
     int fromAge = 0, years = 0;
+    // Annuity: on death once paying, the rest of the first guaranteedYears payments.
+    int guaranteedYears = 0;
+    // ReturnOfPremiums: each premium grows by `growth` a year (compound) from the year it was paid.
+    double growth = 0.0;
+    // Level, ReturnOfPremiums, LargerOf: the cash value when that is more.
+    bool atLeastCashValue = false;
+    double upTo = 0.0;  // Advance: the most it pays
+    // An event of the line's other insured (the joint insured of a parent's policy): shown
+    // apart, never added to the plan's death benefit.
+    bool joint = false;
     // An event in the first policy year pays firstYearShare of the amount plus the premiums
     // paid instead (a waiting period).
     bool premiumsInFirstYear = false;
     double firstYearShare = 0.0;
-    // An event benefit that applies only while the insured is at most untilAge at the end of
-    // the year, or only once older than afterAge (0: no such bound).
+    // An event benefit that applies only before age untilAge ("60岁前": an event in a year that
+    // starts before 60, so ends at 60 at most), or only from age afterAge on ("60岁后": a year
+    // that starts at 60 or later). 0: no such bound.
     int untilAge = 0, afterAge = 0;
 
     Benefit& firstYear(double share = 0.0) {
@@ -99,9 +113,25 @@ struct Benefit {
         afterAge = age;
         return *this;
     }
+    Benefit& orCashValue() {
+        atLeastCashValue = true;
+        return *this;
+    }
+    Benefit& growingBy(double yearlyRate) {
+        growth = yearlyRate;
+        return *this;
+    }
+    Benefit& ofJointInsured() {
+        joint = true;
+        return *this;
+    }
+    Benefit& guaranteed(int years) {
+        guaranteedYears = years;
+        return *this;
+    }
 
     bool isSurvivalPayment() const;  // AtAges, EveryYears, Annuity, AtMaturity
-    bool isEventPayment() const;     // Level, Growing, ReturnOfPremiums, LargerOf
+    bool isEventPayment() const;     // Level, Growing, ReturnOfPremiums, LargerOf, CashValue
 };
 
 // The whole statement of one line.
@@ -132,6 +162,10 @@ Benefit EveryYears(Risk risk, double amount, int every, int from);
 Benefit Annuity(Risk risk, double amount, int fromAge, int years = 0);
 Benefit AtMaturity(double amount);
 Benefit Waiver(Risk risk);
+Benefit CashValueBenefit(Risk risk = Risk::Death);
+// The larger of the premiums paid and the cash value.
+Benefit PremiumsOrCashValue(Risk risk = Risk::Death);
+Benefit Advance(Risk risk, double amount, double upTo = 0.0);
 
 // Premiums and cover as the line prints them: fee and pay mode, "20年" / "到60岁" / "至60岁" /
 // "终身" / "趸交" / "一次交" / "一年". Empty when a text says nothing readable.
@@ -142,9 +176,9 @@ std::optional<Cover> CoverFromTerm(const QString& term);
 // states its flows it starts from these. Unreadable texts give one year, paid yearly.
 LineFlows TermsOf(const TInsuRec& line);
 
-// The flows of a line: its kept statement, or (an older line) premiums and cover read from the
-// printed texts with its sum insured as a level death benefit, marked estimated.
-LineFlows FlowsOf(const TInsuRec& line);
+// The flows of a line as it keeps them; nothing when it keeps none (a line saved before flows
+// existed, a hand-written plan) or they are not readable.
+std::optional<LineFlows> FlowsOf(const TInsuRec& line);
 
 QJsonObject ToJson(const LineFlows& flows);
 bool FromJson(const QJsonObject& object, LineFlows& flows, QString* error);

@@ -2,34 +2,50 @@
 
 #include "plan/money_text.h"
 
-#include <QMap>
 #include <algorithm>
 #include <cmath>
 
 namespace Illustration {
 
+double IllustrationFen(double yuan) {
+    if (!std::isfinite(yuan)) return 0.0;
+    // The nearest fen of the exact binary value, a half away from zero, as the printed texts do.
+    return FixedText(yuan, 2).toDouble();
+}
+
+QString IllustrationMoney(double yuan) { return TwoDecimalsText(yuan); }
+
+QString DividendScaleName(int scale) {
+    static const char* const names[kDividendScales] = {"低", "中", "高"};
+    return scale >= 0 && scale < kDividendScales ? QString::fromUtf8(names[scale]) : QString();
+}
+
 namespace {
 
 bool isFemale(const QString& sex) { return sex.trimmed() == QStringLiteral("女"); }
 
-// Whether an event benefit applies in a year the insured ends at `age` (its until/after bounds).
+// Whether an event benefit applies in a year the insured ends at `age`: "before N" holds for a
+// year that starts before N, "from N on" for a year that starts at N or later.
 bool appliesAt(const Benefit& b, int age) {
     return (b.untilAge <= 0 || age <= b.untilAge) && (b.afterAge <= 0 || age > b.afterAge);
 }
 
-// What an event benefit pays in policy year t (age `age` at its end), given the premiums paid
-// up to and in that year.
-double eventValue(const Benefit& b, int t, int age, double paidToDate) {
-    if (!appliesAt(b, age)) return 0.0;
-    if (b.premiumsInFirstYear && t == 1) return b.amount * b.firstYearShare + paidToDate;
-    switch (b.kind) {
-    case Benefit::Kind::Level: return b.amount;
-    case Benefit::Kind::Growing:
-        return b.compound ? b.amount * std::pow(1.0 + b.rate, t - 1) : b.amount * (1.0 + b.rate * (t - 1));
-    case Benefit::Kind::ReturnOfPremiums: return paidToDate * (b.rate > 0 ? b.rate : 1.0);
-    case Benefit::Kind::LargerOf: return std::max(b.amount, paidToDate * (b.rate > 0 ? b.rate : 1.0));
-    default: return 0.0;
+// A line pays its maturity and ends: the age of its last maturity payment, 0 when none is set.
+int maturityAge(const LineFlows& flows) {
+    int age = 0;
+    for (const Benefit& b : flows.benefits)
+        if (b.kind == Benefit::Kind::AtAges && b.risk == Risk::Maturity)
+            for (int a : b.ages) age = std::max(age, a);
+    return age;
+}
+
+// Lines with nothing but accident, medical or waiver cover build no value to surrender.
+bool buildsValue(const LineFlows& flows) {
+    for (const Benefit& b : flows.benefits) {
+        if (b.isSurvivalPayment()) return true;
+        if (b.isEventPayment() && (b.risk == Risk::Death || b.risk == Risk::CriticalIllness)) return true;
     }
+    return false;
 }
 
 // What a survival benefit pays at the end of policy year t (age `age` then) of a cover of n years.
@@ -45,115 +61,234 @@ double survivalValue(const Benefit& b, int t, int age, int n) {
     }
 }
 
-struct Claims {
-    double death = 0, accident = 0, illness = 0, disability = 0;  // event payments of the year
-    double survival = 0;
+// The facts of one policy year that do not depend on the cash value; the death benefit is
+// completed once the cash value is known (deathWith).
+struct Year {
+    double premium = 0, paid = 0;
+    std::array<double, kRiskCount> events{}, payments{};
+    double survival = 0, jointDeath = 0;
+    int cashValueShares = 0;      // death pays the cash value this many times over
+    QVector<double> atLeastCash;  // death pays the larger of each and the cash value
+    double deathWith(double cash) const {
+        double d = events[static_cast<int>(Risk::Death)] + cashValueShares * cash;
+        for (double base : atLeastCash) d += std::max(base, cash);
+        return d;
+    }
 };
 
-LineIllustration illustrate(const QString& name, const LineFlows& flows, int insuredAge, const QString& sex,
-                            const SampleBasis& basis);
-QVector<ProtectionItem> summaryOf(const QVector<LineFlows>& lines, int insuredAge);
-
-}  // namespace
-
-LineIllustration IllustrateLine(const TInsuRec& line, int insuredAge, const QString& sex, const SampleBasis& basis) {
-    return illustrate(line.InsuName, FlowsOf(line), insuredAge, sex, basis);
+// The premiums paid up to and in year t, each grown by `growth` a year since it was paid.
+double grownPremiums(const QVector<Year>& years, int t, double growth) {
+    double sum = 0;
+    for (int s = 1; s <= t; ++s) sum += years[s].premium * std::pow(1.0 + growth, t - s);
+    return sum;
 }
 
-namespace {
+// The rest of an annuity's guaranteed payments owed on a death in year t (end age `age`).
+double guaranteedRest(const Benefit& b, int issueAge, int age) {
+    if (b.kind != Benefit::Kind::Annuity || b.guaranteedYears <= 0) return 0.0;
+    int made = 0;
+    for (int a = std::max(b.fromAge, issueAge + 1); a < age; ++a)
+        if (b.years <= 0 || a < b.fromAge + b.years) ++made;
+    return made > 0 && made < b.guaranteedYears ? b.amount * (b.guaranteedYears - made) : 0.0;
+}
 
-LineIllustration illustrate(const QString& name, const LineFlows& flows, int insuredAge, const QString& sex,
+QVector<Year> yearsOf(const LineFlows& flows, int age0, int n) {
+    QVector<Year> years(n + 1);
+    for (int t = 1; t <= n; ++t) {
+        Year& y = years[t];
+        y.premium = IllustrationFen(flows.premiums.inYear(t, age0));
+        y.paid = years[t - 1].paid + y.premium;
+        const int age = age0 + t;
+        for (const Benefit& b : flows.benefits) {
+            const int r = static_cast<int>(b.risk);
+            if (b.kind == Benefit::Kind::Annuity && !b.joint) y.events[static_cast<int>(Risk::Death)] += guaranteedRest(b, age0, age);
+            if (b.isSurvivalPayment()) {
+                const double v = IllustrationFen(survivalValue(b, t, age, n));
+                y.payments[r] += v;
+                y.survival += v;
+                continue;
+            }
+            if (!b.isEventPayment() || !appliesAt(b, age)) continue;
+            if (b.kind == Benefit::Kind::CashValue) {
+                if (b.risk == Risk::Death) ++y.cashValueShares;
+                continue;
+            }
+            const double factor = b.rate > 0 ? b.rate : 1.0;
+            double v = 0;
+            if (b.premiumsInFirstYear && t == 1) {
+                v = b.amount * b.firstYearShare + y.paid;
+            } else {
+                switch (b.kind) {
+                case Benefit::Kind::Level: v = b.amount; break;
+                case Benefit::Kind::Growing:
+                    v = b.compound ? b.amount * std::pow(1.0 + b.rate, t - 1) : b.amount * (1.0 + b.rate * (t - 1));
+                    break;
+                case Benefit::Kind::ReturnOfPremiums: v = factor * grownPremiums(years, t, b.growth); break;
+                case Benefit::Kind::LargerOf: v = std::max(b.amount, factor * y.paid); break;
+                default: break;
+                }
+            }
+            if (b.joint) y.jointDeath += v;
+            else if (b.atLeastCashValue && b.risk == Risk::Death) y.atLeastCash << v;
+            else y.events[r] += v;
+        }
+    }
+    return years;
+}
+
+// The net premium reserve at the end of each year, for the level net premium that makes the
+// reserve at issue nil: V(t-1) + P = v (expected claims of year t + p (survival(t) + V(t))).
+// A critical illness benefit is paid in place of the death benefit and ends the cover, as the
+// sample rates price it; the other events are paid beside it. A death benefit tied to the cash
+// value makes the reserve depend on itself, so P is found by search rather than in one step.
+QVector<double> reserves(const QVector<Year>& years, int age0, bool female, const SampleBasis& basis, double terminal) {
+    const int n = years.size() - 1;
+    const double v = 1.0 / (1.0 + basis.interest);
+    QVector<double> V(n + 1, 0.0);
+    auto runBack = [&](double P) {
+        V[n] = terminal;
+        for (int t = n; t >= 1; --t) {
+            const int x = age0 + t - 1;
+            const Year& y = years[t];
+            const double q = std::min(1.0, basis.mortality(x, female));
+            const double illness = y.events[static_cast<int>(Risk::CriticalIllness)];
+            const double ill = illness > 0 ? std::min(1.0 - q, basis.illness(x, female)) : 0.0;
+            const double cash = std::max(0.0, V[t]) * (1.0 - basis.surrenderCharge(t));
+            double expected = q * y.deathWith(cash) + ill * illness +
+                              basis.accidentDeath * y.events[static_cast<int>(Risk::AccidentDeath)];
+            const double disability = y.events[static_cast<int>(Risk::Disability)];
+            if (disability > 0) expected += std::min(1.0, basis.disability(x, female)) * disability;
+            const double p = 1.0 - q - ill;
+            V[t - 1] = v * (expected + p * (y.survival + V[t])) - (y.premium > 0 ? P : 0.0);
+        }
+        return V[0];
+    };
+    // V(0) falls as P rises; bracket the root and close in (one step when nothing is tied to the
+    // cash value, as V(0) is then linear in P).
+    double lo = 0, fLo = runBack(0);
+    if (fLo <= 0) return V;
+    double hi = std::max(1.0, fLo), fHi = runBack(hi);
+    for (int i = 0; fHi > 0 && i < 60; ++i) {
+        lo = hi, fLo = fHi;
+        hi *= 2;
+        fHi = runBack(hi);
+    }
+    if (fHi > 0) {  // no premium year: nothing to solve for
+        runBack(0);
+        return V;
+    }
+    for (int i = 0; i < 200; ++i) {
+        const double mid = hi - fHi * (hi - lo) / (fHi - fLo);
+        const double fMid = runBack(mid);
+        if (std::abs(fMid) < 1e-9 * std::max(1.0, std::abs(fLo)) || hi - lo < 1e-12) break;
+        if (fMid > 0) {
+            lo = mid, fLo = fMid;
+            fHi /= 2;  // Illinois step: keeps the stale end from holding the search back
+        } else {
+            hi = mid, fHi = fMid;
+            fLo /= 2;
+        }
+    }
+    return V;
+}
+
+LineIllustration illustrate(const TInsuRec& line, const LineFlows& flows, int insuredAge, const QString& sex,
                             const SampleBasis& basis) {
     LineIllustration out;
-    out.name = name;
+    out.name = line.InsuName;
     out.estimated = flows.estimated;
+    out.participating = line.InsuName.contains(QStringLiteral("分红")) || line.Benefit.contains(QStringLiteral("红利"));
     const int age0 = flows.insuredAge >= 0 ? flows.insuredAge : insuredAge;
     out.issueAge = age0;
-    const int n = flows.cover.years(age0);
+    int n = flows.cover.years(age0);
+    if (const int m = maturityAge(flows); m > age0) n = std::min(n, m - age0);
     out.coverYears = n;
     const bool female = isFemale(sex);
 
-    // The year's figures first; the cash values need them all, from the last year back.
-    QVector<Claims> claims(n + 1);
-    QVector<double> premium(n + 1, 0.0);
-    double paid = 0.0, cumulativeSurvival = 0.0;
+    const QVector<Year> years = yearsOf(flows, age0, n);
+    // A whole-life line that runs to the end of the table is worth its death benefit there.
+    const bool toTableEnd = flows.cover.kind == Cover::Kind::WholeLife && age0 + n >= kLastAge && maturityAge(flows) == 0;
+    const double terminal = toTableEnd ? years[n].deathWith(0) : 0.0;
+    const QVector<double> V = reserves(years, age0, female, basis, terminal);
+    const bool valued = buildsValue(flows);
+    const double rates[kDividendScales] = {basis.dividendLow, basis.dividendMid, basis.dividendHigh};
+
+    double cumulativeSurvival = 0;
+    std::array<double, kDividendScales> cumulativeDividend{};
     out.rows.reserve(n);
     for (int t = 1; t <= n; ++t) {
-        premium[t] = flows.premiums.inYear(t, age0);
-        if (premium[t] > 0) out.payingYears = t;
-        paid += premium[t];
-        const int age = age0 + t;
-        Claims& c = claims[t];
-        for (const Benefit& b : flows.benefits) {
-            if (b.isEventPayment()) {
-                const double v = eventValue(b, t, age, paid);
-                switch (b.risk) {
-                case Risk::Death: c.death += v; break;
-                case Risk::AccidentDeath: c.accident += v; break;
-                case Risk::CriticalIllness: c.illness += v; break;
-                case Risk::Disability: c.disability += v; break;
-                default: break;
-                }
-            } else if (b.isSurvivalPayment()) {
-                c.survival += survivalValue(b, t, age, n);
-            }
-        }
-        cumulativeSurvival += c.survival;
+        const Year& y = years[t];
+        if (y.premium > 0) out.payingYears = t;
         YearRow row;
         row.year = t;
-        row.age = age;
-        row.premium = premium[t];
-        row.cumulativePremium = paid;
-        row.deathBenefit = c.death;
-        row.survival = c.survival;
+        row.age = age0 + t;
+        row.premium = y.premium;
+        row.cumulativePremium = y.paid;
+        const double reserve = std::max(0.0, V[t]);
+        row.cashValue = valued ? IllustrationFen(reserve * (1.0 - basis.surrenderCharge(t))) : 0.0;
+        if (t == n && toTableEnd) row.cashValue = IllustrationFen(terminal);
+        for (int r = 0; r < kRiskCount; ++r) {
+            row.events[r] = IllustrationFen(y.events[r]);
+            row.payments[r] = y.payments[r];
+        }
+        row.events[static_cast<int>(Risk::Death)] = IllustrationFen(y.deathWith(row.cashValue));
+        row.deathBenefit = row.events[static_cast<int>(Risk::Death)];
+        row.survival = y.survival;
+        row.jointDeath = IllustrationFen(y.jointDeath);
+        cumulativeSurvival += y.survival;
         row.cumulativeSurvival = cumulativeSurvival;
+        if (out.participating)
+            for (int k = 0; k < kDividendScales; ++k) {
+                row.dividend[k] = IllustrationFen(rates[k] * reserve);
+                cumulativeDividend[k] += row.dividend[k];
+                row.cumulativeDividend[k] = cumulativeDividend[k];
+            }
         out.rows << row;
-    }
-
-    // Net premium reserve: V(t-1) + P(t) = v (expected claims of year t + p (survival(t) + V(t))),
-    // V(n) = 0, with the level net premium P that makes V(0) = 0. Both parts are linear, so the
-    // benefits' value B and the premiums' value A are carried separately: V(t) = B(t) - P A(t).
-    // A critical illness benefit is paid in place of the death benefit and ends the cover, as
-    // the sample rates price it; the other events are paid beside it.
-    const double v = 1.0 / (1.0 + basis.interest);
-    QVector<double> B(n + 1, 0.0), A(n + 1, 0.0);
-    for (int t = n; t >= 1; --t) {
-        const int x = age0 + t - 1;
-        const double q = std::min(1.0, basis.mortality(x, female));
-        const Claims& c = claims[t];
-        const double ill = c.illness > 0 ? std::min(1.0 - q, basis.illness(x, female)) : 0.0;
-        double expected = q * c.death + ill * std::max(c.illness, 0.0) + basis.accidentDeath * c.accident;
-        if (c.disability > 0) expected += std::min(1.0, basis.disability(x, female)) * c.disability;
-        const double p = 1.0 - q - ill;
-        B[t - 1] = v * (expected + p * (c.survival + B[t]));
-        A[t - 1] = (premium[t] > 0 ? 1.0 : 0.0) + v * p * A[t];
-    }
-    const double netPremium = A[0] > 0 ? B[0] / A[0] : 0.0;
-    for (int t = 1; t <= n; ++t) {
-        const double reserve = std::max(0.0, B[t] - netPremium * A[t]);
-        out.rows[t - 1].cashValue = reserve * (1.0 - basis.surrenderCharge(t));
     }
     return out;
 }
 
+LineIllustration leftOutLine(const TInsuRec& line) {
+    LineIllustration out;
+    out.name = line.InsuName;
+    out.leftOut = true;
+    return out;
+}
+
+QVector<ProtectionItem> summaryOf(const QVector<LineFlows>& flows, const PlanIllustration& plan);
+
 }  // namespace
+
+LineIllustration IllustrateLine(const TInsuRec& line, int insuredAge, const QString& sex, const SampleBasis& basis) {
+    const std::optional<LineFlows> flows = FlowsOf(line);
+    return flows ? illustrate(line, *flows, insuredAge, sex, basis) : leftOutLine(line);
+}
 
 PlanIllustration IllustratePlan(const Basket& basket, int insuredAge, const QString& sex, const SampleBasis& basis) {
     PlanIllustration plan;
     plan.issueAge = insuredAge;
     plan.sex = sex;
+    plan.dividendRates = {basis.dividendLow, basis.dividendMid, basis.dividendHigh};
     int years = 0;
     QVector<LineFlows> flows;  // read once: the rows and the summary both need them
     for (const TInsuRec& line : basket) {
-        flows << FlowsOf(line);
-        LineIllustration l = illustrate(line.InsuName, flows.last(), insuredAge, sex, basis);
+        const std::optional<LineFlows> f = FlowsOf(line);
+        if (!f) {
+            plan.lines << leftOutLine(line);
+            plan.leftOut << line.InsuName;
+            continue;
+        }
+        flows << *f;
+        LineIllustration l = illustrate(line, *f, insuredAge, sex, basis);
         years = std::max(years, l.coverYears);
         plan.anyEstimated = plan.anyEstimated || l.estimated;
+        plan.anyParticipating = plan.anyParticipating || l.participating;
         plan.lines << l;
     }
     years = std::min(years, std::max(1, kLastAge - insuredAge));
-    if (basket.isEmpty()) years = 0;
+    if (flows.isEmpty()) years = 0;
     double cumulativePremium = 0, cumulativeSurvival = 0;
+    std::array<double, kDividendScales> cumulativeDividend{};
     for (int t = 1; t <= years; ++t) {
         YearRow row;
         row.year = t;
@@ -165,71 +300,116 @@ PlanIllustration IllustratePlan(const Basket& basket, int insuredAge, const QStr
             row.deathBenefit += r.deathBenefit;
             row.survival += r.survival;
             row.cashValue += r.cashValue;
+            row.jointDeath += r.jointDeath;
+            for (int k = 0; k < kRiskCount; ++k) {
+                row.events[k] += r.events[k];
+                row.payments[k] += r.payments[k];
+            }
+            for (int k = 0; k < kDividendScales; ++k) row.dividend[k] += r.dividend[k];
         }
         cumulativePremium += row.premium;
         cumulativeSurvival += row.survival;
         row.cumulativePremium = cumulativePremium;
         row.cumulativeSurvival = cumulativeSurvival;
+        for (int k = 0; k < kDividendScales; ++k) {
+            cumulativeDividend[k] += row.dividend[k];
+            row.cumulativeDividend[k] = cumulativeDividend[k];
+        }
         plan.rows << row;
     }
-    plan.summary = summaryOf(flows, insuredAge);
+    plan.summary = summaryOf(flows, plan);
     return plan;
 }
 
-QVector<ProtectionItem> ProtectionSummary(const Basket& basket, int insuredAge) {
-    QVector<LineFlows> flows;
-    for (const TInsuRec& line : basket) flows << FlowsOf(line);
-    return summaryOf(flows, insuredAge);
+QVector<ProtectionItem> ProtectionSummary(const Basket& basket, int insuredAge, const QString& sex,
+                                          const SampleBasis& basis) {
+    return IllustratePlan(basket, insuredAge, sex, basis).summary;
 }
 
 namespace {
 
-QVector<ProtectionItem> summaryOf(const QVector<LineFlows>& lines, int insuredAge) {
-    struct Sums {
-        double event = 0, annualLimit = 0, daily = 0, lump = 0;
-        QMap<int, double> annuities;  // from age -> yearly amount
-        bool returnsPremiums = false, waiver = false;
+QString yuan(double v) { return IllustrationMoney(v) + QStringLiteral("元"); }
+
+// An event risk as the rows pay it: the second policy year (past any first-year rule) or the
+// first that pays it, and the most any year pays where that is more.
+template <typename Value>
+QStringList eventParts(const QVector<YearRow>& rows, Value value) {
+    int ref = -1;
+    for (int i = rows.size() >= 2 ? 1 : 0; i < rows.size() && ref < 0; ++i)
+        if (value(rows[i]) > 0) ref = i;
+    if (ref < 0 && !rows.isEmpty() && value(rows[0]) > 0) ref = 0;
+    if (ref < 0) return {};
+    int best = ref;
+    for (int i = 0; i < rows.size(); ++i)
+        if (value(rows[i]) > value(rows[best]) + 0.005) best = i;
+    QStringList parts = {yuan(value(rows[ref])) + QStringLiteral("（第%1保单年度）").arg(rows[ref].year)};
+    if (best != ref)
+        parts << QStringLiteral("最高 ") + yuan(value(rows[best])) +
+                     QStringLiteral("（第%1保单年度，%2岁）").arg(rows[best].year).arg(rows[best].age);
+    return parts;
+}
+
+// Payments to the insured alive, as the rows pay them: yearly from an age where they recur,
+// and their sum over the illustration with the ages it spans.
+QStringList paymentParts(const QVector<YearRow>& rows, int risk) {
+    int first = -1, last = -1;
+    double total = 0;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows[i].payments[risk] <= 0) continue;
+        if (first < 0) first = i;
+        last = i;
+        total += rows[i].payments[risk];
+    }
+    if (first < 0) return {};
+    QStringList parts;
+    if (first + 1 < rows.size() && std::abs(rows[first + 1].payments[risk] - rows[first].payments[risk]) < 0.005)
+        parts << QStringLiteral("每年 ") + yuan(rows[first].payments[risk]) + QStringLiteral("（%1岁起）").arg(rows[first].age);
+    const QString span = first == last ? QStringLiteral("%1岁").arg(rows[first].age)
+                                       : QStringLiteral("%1岁至%2岁").arg(rows[first].age).arg(rows[last].age);
+    parts << QStringLiteral("合计 ") + yuan(total) + QStringLiteral("（") + span + QStringLiteral("）");
+    return parts;
+}
+
+QVector<ProtectionItem> summaryOf(const QVector<LineFlows>& flows, const PlanIllustration& plan) {
+    struct Stated {
+        double annualLimit = 0, daily = 0;
+        bool waiver = false;
+        QStringList advances;
     };
-    QVector<Sums> sums(kRiskCount);
-    for (const LineFlows& f : lines) {
-        const int age0 = f.insuredAge >= 0 ? f.insuredAge : insuredAge;
-        const int n = f.cover.years(age0);
+    QVector<Stated> stated(kRiskCount);
+    for (const LineFlows& f : flows)
         for (const Benefit& b : f.benefits) {
-            Sums& s = sums[static_cast<int>(b.risk)];
+            Stated& s = stated[static_cast<int>(b.risk)];
             switch (b.kind) {
-            case Benefit::Kind::Level:
-            case Benefit::Kind::Growing:
-            case Benefit::Kind::LargerOf:
-                // As the first year stands once any waiting period is over.
-                if (appliesAt(b, age0 + 1)) s.event += b.amount;
-                break;
-            case Benefit::Kind::ReturnOfPremiums: s.returnsPremiums = true; break;
             case Benefit::Kind::AnnualLimit: s.annualLimit += b.amount; break;
             case Benefit::Kind::DailyAllowance: s.daily += b.amount; break;
-            case Benefit::Kind::Annuity: s.annuities[b.fromAge] += b.amount; break;
             case Benefit::Kind::Waiver: s.waiver = true; break;
-            case Benefit::Kind::AtAges:
-            case Benefit::Kind::EveryYears:
-            case Benefit::Kind::AtMaturity:
-                for (int t = 1; t <= n; ++t) s.lump += survivalValue(b, t, age0 + t, n);
+            case Benefit::Kind::Advance:
+                if (b.amount <= 0) s.advances << QStringLiteral("提前给付主险身故保险金");
+                else if (b.upTo > b.amount)
+                    s.advances << QStringLiteral("提前给付 %1—%2元（从身故保险金中提前给付）")
+                                      .arg(FixedText(b.amount, 0), FixedText(b.upTo, 0));
+                else s.advances << QStringLiteral("提前给付 %1元（从身故保险金中提前给付）").arg(FixedText(b.amount, 0));
                 break;
+            default: break;
             }
         }
-    }
     QVector<ProtectionItem> out;
     for (int r = 0; r < kRiskCount; ++r) {
-        const Sums& s = sums[r];
-        QStringList parts;
-        if (s.event > 0) parts << FixedText(s.event, 0) + QStringLiteral("元");
-        if (s.returnsPremiums && s.event <= 0) parts << QStringLiteral("返还所交保费");
+        const Stated& s = stated[r];
+        QStringList parts = eventParts(plan.rows, [r](const YearRow& y) { return y.events[r]; }) + paymentParts(plan.rows, r);
         if (s.annualLimit > 0) parts << QStringLiteral("每年 ") + FixedText(s.annualLimit, 0) + QStringLiteral("元");
         if (s.daily > 0) parts << QStringLiteral("每天 ") + FixedText(s.daily, 0) + QStringLiteral("元");
-        for (auto it = s.annuities.begin(); it != s.annuities.end(); ++it)
-            parts << QStringLiteral("每年 %1元（%2岁起）").arg(FixedText(it.value(), 0)).arg(it.key());
-        if (s.lump > 0) parts << QStringLiteral("合计 ") + FixedText(s.lump, 0) + QStringLiteral("元");
+        parts << s.advances;
         if (s.waiver) parts << QStringLiteral("豁免保费");
-        if (parts.isEmpty()) continue;
-        out << ProtectionItem{static_cast<Risk>(r), RiskName(static_cast<Risk>(r)) + QLatin1Char(' ') + parts.join(QStringLiteral("，"))};
+        if (!parts.isEmpty())
+            out << ProtectionItem{static_cast<Risk>(r),
+                                  RiskName(static_cast<Risk>(r)) + QLatin1Char(' ') + parts.join(QStringLiteral("，"))};
+        if (static_cast<Risk>(r) == Risk::Death) {
+            const QStringList joint = eventParts(plan.rows, [](const YearRow& y) { return y.jointDeath; });
+            if (!joint.isEmpty())
+                out << ProtectionItem{Risk::Death, QStringLiteral("连带被保险人身故 ") + joint.join(QStringLiteral("，"))};
+        }
     }
     return out;
 }
@@ -255,6 +435,49 @@ QString InsuredLine(const QString& name, const QString& sex, const QString& age)
 QString SampleBasisNote() {
     return QStringLiteral("现金价值按示例精算基础（示例数据，非保险公司数据）计算，仅供演示；"
                           "具体以保险合同的现金价值表为准。");
+}
+
+QString PlanNote(const PlanIllustration& plan) {
+    QString note = SampleBasisNote();
+    if (plan.anyEstimated) note += QStringLiteral("部分险种保存时未带利益数据，其利益按险种规则重新计算。");
+    if (!plan.leftOut.isEmpty())
+        note += QStringLiteral("以下险种缺少利益数据，未列入利益演示及保障汇总：") + plan.leftOut.join(QStringLiteral("、")) +
+                QStringLiteral("。");
+    if (plan.anyParticipating)
+        note += QStringLiteral("分红险的红利按低、中、高三档示例红利率（%1）演示，红利不保证，"
+                               "实际红利由保险公司根据分红保险业务的实际经营状况确定，可能为零。")
+                    .arg([&] {
+                        QStringList rates;
+                        for (int k = 0; k < kDividendScales; ++k)
+                            rates << DividendScaleName(k) + GeneralFloatText(plan.dividendRates[k] * 100) + QLatin1Char('%');
+                        return rates.join(QStringLiteral("、"));
+                    }());
+    return note;
+}
+
+QStringList RowHeadings(const PlanIllustration& plan) {
+    QStringList h = {"保单年度", "年度末年龄", "当年保费", "累计保费", "身故保险金", "当年生存给付", "累计生存给付", "现金价值(示例)"};
+    if (plan.anyParticipating)
+        for (int k = 0; k < kDividendScales; ++k)
+            h << DividendHeading(QStringLiteral("当年红利"), plan, k) << DividendHeading(QStringLiteral("累积红利"), plan, k)
+              << DividendHeading(QStringLiteral("身故总利益"), plan, k);
+    return h;
+}
+
+QStringList RowCells(const YearRow& r, const PlanIllustration& plan) {
+    QStringList c = {QString::number(r.year),          QString::number(r.age),
+                     IllustrationMoney(r.premium),      IllustrationMoney(r.cumulativePremium),
+                     IllustrationMoney(r.deathBenefit), IllustrationMoney(r.survival),
+                     IllustrationMoney(r.cumulativeSurvival), IllustrationMoney(r.cashValue)};
+    if (plan.anyParticipating)
+        for (int k = 0; k < kDividendScales; ++k)
+            c << IllustrationMoney(r.dividend[k]) << IllustrationMoney(r.cumulativeDividend[k])
+              << IllustrationMoney(r.deathBenefit + r.cumulativeDividend[k]);
+    return c;
+}
+
+QString DividendHeading(const QString& what, const PlanIllustration& plan, int scale) {
+    return QStringLiteral("%1(%2%3%，非保证)").arg(what, DividendScaleName(scale), GeneralFloatText(plan.dividendRates[scale] * 100));
 }
 
 }  // namespace Illustration

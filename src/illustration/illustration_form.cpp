@@ -39,28 +39,30 @@ TIllustrationFm::TIllustrationFm(const QString& insuredLine, const PlanIllustrat
     layout->addWidget(lbSummary);
 
     auto* split = new QSplitter(Qt::Vertical, content());
-    gridYears = new QTableWidget(plan.rows.size(), 8, split);
+    const QStringList headings = RowHeadings(plan);
+    gridYears = new QTableWidget(plan.rows.size(), headings.size(), split);
     gridYears->setObjectName("gridYears");
-    gridYears->setHorizontalHeaderLabels({"保单年度", "年度末年龄", "当年保费", "累计保费", "身故保险金", "当年生存给付",
-                                          "累计生存给付", "现金价值(示例)"});
+    gridYears->setHorizontalHeaderLabels(headings);
     gridYears->verticalHeader()->setVisible(false);
     gridYears->verticalHeader()->setDefaultSectionSize(gridYears->fontMetrics().height() + 8);
     gridYears->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gridYears->setSelectionBehavior(QAbstractItemView::SelectRows);
     gridYears->setAlternatingRowColors(true);
     for (int i = 0; i < plan.rows.size(); ++i) {
-        const YearRow& r = plan.rows[i];
-        const QString cells[8] = {QString::number(r.year),         QString::number(r.age),
-                                  TwoDecimalsText(r.premium),      TwoDecimalsText(r.cumulativePremium),
-                                  TwoDecimalsText(r.deathBenefit), TwoDecimalsText(r.survival),
-                                  TwoDecimalsText(r.cumulativeSurvival), TwoDecimalsText(r.cashValue)};
-        for (int c = 0; c < 8; ++c) {
+        const QStringList cells = RowCells(plan.rows[i], plan);
+        for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setTextAlignment(c < 2 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
             gridYears->setItem(i, c, item);
         }
     }
-    gridYears->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // A participating plan's many columns scroll; the eight of a plain plan share the width.
+    if (plan.anyParticipating) {
+        gridYears->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        gridYears->horizontalHeader()->setMinimumSectionSize(80);
+    } else {
+        gridYears->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    }
     chartView = new QChartView(MakeChart(plan), split);
     chartView->setRenderHint(QPainter::Antialiasing);
     chartView->setMinimumHeight(220);
@@ -68,9 +70,7 @@ TIllustrationFm::TIllustrationFm(const QString& insuredLine, const PlanIllustrat
     split->setSizes({230, 330});
     layout->addWidget(split, 1);
 
-    QString note = SampleBasisNote();
-    if (plan.anyEstimated) note += QStringLiteral("部分险种的利益按计划书所列保额估算。");
-    lbNote = new QLabel(note, content());
+    lbNote = new QLabel(PlanNote(plan), content());
     lbNote->setWordWrap(true);
     lbNote->setStyleSheet(QStringLiteral("color: #7F7F7F;"));
     layout->addWidget(lbNote);

@@ -53,6 +53,9 @@ const Field kFields[] = {
     {"accidentDeath", &SampleBasis::accidentDeath, 0, 0.1},
     {"regularLoading", &SampleBasis::regularLoading, 0, 0.9},
     {"singleLoading", &SampleBasis::singleLoading, 0, 0.9},
+    {"dividendLow", &SampleBasis::dividendLow, 0, 0.2},
+    {"dividendMid", &SampleBasis::dividendMid, 0, 0.2},
+    {"dividendHigh", &SampleBasis::dividendHigh, 0, 0.2},
 };
 
 QString number(double v) { return QString::number(v, 'g', 12); }

@@ -30,6 +30,9 @@ struct SampleBasis {
     double disabilityBase = 0.001, disabilityFactor = 0.8;
     double accidentDeath = 0.0003;
     double regularLoading = 0.08, singleLoading = 0.03;
+    // Participating lines: the yearly dividend as a share of the line's reserve, at a low, a
+    // medium and a high rate. Illustrative, never guaranteed; an agency sets its insurer's rates.
+    double dividendLow = 0.005, dividendMid = 0.015, dividendHigh = 0.025;
     // Share of the reserve kept back on surrender in policy years 1, 2, …; nothing after.
     QVector<double> surrenderCharges = DefaultSurrenderCharges();
 

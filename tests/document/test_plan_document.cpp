@@ -250,6 +250,10 @@ TEST(PlanDocument, IllustrationPagesAreFilledWhereTheTemplateHasThem) {
     in.basket[0].InsuTerm = "终身";
     in.basket[0].PayTerm = "20年";
     in.basket[0].PayMethod = "年交";
+    // The first line states its flows; the second, saved before lines kept them, is left out.
+    Illustration::LineFlows flows = Illustration::TermsOf(in.basket[0]);
+    flows.add(Illustration::Level(Illustration::Risk::Death, 100000)).add(Illustration::Level(Illustration::Risk::CriticalIllness, 100000));
+    in.basket[0].Flows = Illustration::ToJsonText(flows);
     const QByteArray picture = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(64, 'x');
     int drawn = 0;
     in.drawChart = [&](const Illustration::PlanIllustration& plan) {
@@ -266,16 +270,20 @@ TEST(PlanDocument, IllustrationPagesAreFilledWhereTheTemplateHasThem) {
     EXPECT_EQ(cover[1][1].text, QStringLiteral("终身"));
     EXPECT_EQ(cover[1][2].text, QStringLiteral("20年"));
     EXPECT_EQ(cover[2][1].text, QStringLiteral("—"));  // a line that prints no term
-    // Old lines without flows: the sums insured are read as death cover.
-    EXPECT_EQ(doc.bookmarkText("book22"), QStringLiteral("身故 150000元"));
+    EXPECT_EQ(doc.bookmarkText("book22"), QStringLiteral("身故 100000.00元（第2保单年度）\r重疾 100000.00元（第2保单年度）"));
     const auto years = DocxReader::cells(doc.tableAt("book23"));
     ASSERT_GE(years.size(), 22);
     EXPECT_EQ(years[1][0].text, "1");
     EXPECT_EQ(years[1][1].text, "31");
-    EXPECT_EQ(years[1][2].text, "3235");  // both fees in the first year, whole yuan
+    EXPECT_EQ(years[1][2].text, "1234.50");  // to the fen, as the window and the CLI print it
     EXPECT_EQ(years[21][0].text, "25");   // every year to 20, then every fifth
     EXPECT_TRUE(doc.bookmarkText("book25").contains(QStringLiteral("示例")));
-    EXPECT_TRUE(doc.bookmarkText("book25").contains(QStringLiteral("估算")));
+    EXPECT_TRUE(doc.bookmarkText("book25").contains(QStringLiteral("未列入利益演示及保障汇总：意外伤害")));
+    // A participating line brings the dividends at three rates, each marked as not guaranteed.
+    EXPECT_TRUE(doc.bookmarkText("book25").contains(QStringLiteral("红利不保证")));
+    const QString body = QString::fromUtf8(doc.part("word/document.xml"));
+    EXPECT_TRUE(body.contains(QStringLiteral("分红演示（红利不保证")));
+    EXPECT_TRUE(body.contains(QStringLiteral("累积红利(高2.5%，非保证)")));
     EXPECT_EQ(doc.part("word/media/tovanel_chart.jpeg"), picture);
     EXPECT_TRUE(doc.part("word/_rels/document.xml.rels").contains("Target=\"media/tovanel_chart.jpeg\""));
     EXPECT_TRUE(doc.part("[Content_Types].xml").contains("Extension=\"jpeg\""));

@@ -80,28 +80,36 @@ TEST(FlowTerms, PrintedTermsAreRead) {
     }
 }
 
-TEST(FlowTerms, StatementSurvivesJsonAndOldLinesAreEstimated) {
+TEST(FlowTerms, StatementSurvivesJsonAndOldLinesAreLeftOut) {
     LineFlows f = flows(1234.5, 12, Premiums::Span::ToAge, 60, {Cover::Kind::ToAge, 70},
-                        {Level(Risk::Death, 100000).firstYear(0.1).until(60), Annuity(Risk::Pension, 1200, 60, 10),
+                        {Level(Risk::Death, 100000).firstYear(0.1).until(60), Annuity(Risk::Pension, 1200, 60, 10).guaranteed(10),
                          AtAges(Risk::Education, 5000, {18, 19}), EveryYears(Risk::Pension, 300, 3, 3),
-                         Growing(Risk::CriticalIllness, 50000, 0.05, true), Waiver(Risk::Disability)});
+                         Growing(Risk::CriticalIllness, 50000, 0.05, true), Waiver(Risk::Disability),
+                         PremiumsOrCashValue(), ReturnOfPremiums(Risk::Death).growingBy(0.1).ofJointInsured(),
+                         CashValueBenefit(), Advance(Risk::Death, 5000, 100000)});
     f.insuredAge = 3;
+    f.premiums.everyYears = 3;
     LineFlows back;
     ASSERT_TRUE(FromJson(ToJson(f), back, nullptr));
     EXPECT_EQ(ToJsonText(back), ToJsonText(f));
 
-    TInsuRec old;  // saved before lines kept their flows
-    old.Amount = "50000";
+    // A line saved before lines kept their flows gives no figures, never a guessed one: the plan
+    // leaves it out and says so.
+    TInsuRec old;
+    old.InsuName = "意外伤害保险";
+    old.Amount = "200000";
     old.Fee = 800;
     old.PayMethod = "年交";
-    old.PayTerm = "20年";
-    old.InsuTerm = "终身";
-    const LineFlows read = FlowsOf(old);
-    EXPECT_TRUE(read.estimated);
-    ASSERT_EQ(read.benefits.size(), 1);
-    EXPECT_EQ(read.benefits[0].amount, 50000);
-    EXPECT_EQ(read.premiums.value, 20);
-    EXPECT_EQ(read.cover.kind, Cover::Kind::WholeLife);
+    old.InsuTerm = "一年";
+    EXPECT_FALSE(FlowsOf(old));
+    const PlanIllustration plan =
+        IllustratePlan({old, lineWith("定期", flows(100, 1, Premiums::Span::Years, 5, {Cover::Kind::Years, 5},
+                                                    {Level(Risk::Death, 50000)}))},
+                       30, "男", SampleBasis());
+    EXPECT_EQ(plan.leftOut, QStringList{"意外伤害保险"});
+    ASSERT_EQ(plan.rows.size(), 5);
+    EXPECT_DOUBLE_EQ(plan.rows[1].deathBenefit, 50000);
+    EXPECT_TRUE(PlanNote(plan).contains("未列入利益演示及保障汇总：意外伤害保险")) << PlanNote(plan).toStdString();
 }
 
 // Worked figures for lines of different shapes, issued at 35 to a man.
@@ -178,7 +186,7 @@ TEST(LineIllustration, CashValueIsTheNetPremiumReserve) {
     const LineIllustration free = IllustrateLine(
         lineWith("满期", flows(60000, 1, Premiums::Span::Single, 1, {Cover::Kind::Years, 20}, {AtMaturity(sum)})), age,
         "男", basis);
-    EXPECT_NEAR(charged.rows[0].cashValue, 0.2 * free.rows[0].cashValue, 1e-6);
+    EXPECT_NEAR(charged.rows[0].cashValue, 0.2 * free.rows[0].cashValue, 0.005);
     EXPECT_DOUBLE_EQ(charged.rows[11].cashValue, free.rows[11].cashValue);
 
     // Yearly medical cover builds no reserve.
@@ -226,8 +234,15 @@ TEST(PlanIllustration, SumsTheLinesAndSummarisesByRisk) {
 
     QStringList summary;
     for (const ProtectionItem& p : plan.summary) summary << p.text;
-    EXPECT_EQ(summary, (QStringList{"身故 500000元", "意外身故 300000元", "重疾 200000元", "残疾 豁免保费",
-                                    "医疗 每年 30000元", "住院津贴 每天 100元", "养老/年金 每年 12000元（60岁起）"}));
+    // Each figure is what the rows pay, with the year it is taken from: the death benefit of the
+    // second year (the sum and two years' premiums returned by the pension line) and its peak in
+    // the last year the premiums come back; the pension's yearly amount and what the rows pay
+    // in all (20 × 12000).
+    EXPECT_EQ(summary, (QStringList{"身故 519200.00元（第2保单年度），最高 778400.00元（第29保单年度，59岁）",
+                                    "意外身故 300000.00元（第1保单年度）", "重疾 200000.00元（第2保单年度）", "残疾 豁免保费",
+                                    "医疗 每年 30000元", "住院津贴 每天 100元",
+                                    "养老/年金 每年 12000.00元（60岁起），合计 240000.00元（60岁至79岁）"}))
+        << summary.join('|').toStdString();
 }
 
 TEST(PlanIllustration, PrintedRowsAreEveryYearToTwentyThenEveryFifthAndTheLast) {

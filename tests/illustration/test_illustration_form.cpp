@@ -50,13 +50,29 @@ TEST_F(IllustrationWindow, RefusesWithoutLinesOrAgeAndShowsThePlanOtherwise) {
     EXPECT_EQ(form.gridYears->item(0, 1)->text(), "36");
     EXPECT_EQ(form.gridYears->item(9, 3)->text(), "10000.00");
     EXPECT_EQ(form.gridYears->item(19, 5)->text(), "20000.00");
-    EXPECT_TRUE(form.lbSummary->text().contains(QStringLiteral("身故 50000元")));
+    EXPECT_TRUE(form.lbSummary->text().contains(QStringLiteral("身故 50000.00元（第2保单年度）")));
+    EXPECT_TRUE(form.lbSummary->text().contains(QStringLiteral("满期 合计 20000.00元（55岁）")));
+    EXPECT_EQ(form.gridYears->columnCount(), 8);
     EXPECT_TRUE(form.lbNote->text().contains(QStringLiteral("示例")));
     EXPECT_EQ(form.chartView->chart()->series().size(), 3);
     const QString grabDir = qEnvironmentVariable("TOVANEL_GRAB_DIR");
     if (!grabDir.isEmpty()) {
         form.resize(900, 660);
         form.grab().save(grabDir + "/IllustrationFm.png");
+    }
+
+    // A participating line adds the dividends at the three rates, headed as not guaranteed.
+    TInsuRec participating = endowment();
+    participating.InsuName = "两全(分红型)";
+    const PlanIllustration withDividends = IllustratePlan({participating}, 35, "男", SampleBasis());
+    TIllustrationFm dividends(InsuredLine("王", "男", "35"), withDividends);
+    ASSERT_EQ(dividends.gridYears->columnCount(), 17);
+    EXPECT_EQ(dividends.gridYears->horizontalHeaderItem(9)->text(), QStringLiteral("累积红利(低0.5%，非保证)"));
+    EXPECT_NE(dividends.gridYears->item(5, 9)->text(), "0.00");
+    EXPECT_TRUE(dividends.lbNote->text().contains(QStringLiteral("红利不保证")));
+    if (!grabDir.isEmpty()) {
+        dividends.resize(900, 660);
+        dividends.grab().save(grabDir + "/IllustrationFm-dividends.png");
     }
 
     // Through the show procedure, closed by its own button.

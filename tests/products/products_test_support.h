@@ -139,6 +139,6 @@ inline void ExpectFigures(const FigureCase& c, const Products::ProductDecl& decl
     if (!c.summary.isEmpty()) {
         QStringList summary;
         for (const auto& item : Illustration::ProtectionSummary({line}, c.age)) summary << item.text;
-        EXPECT_EQ(summary, c.summary);
+        EXPECT_EQ(summary.join(QLatin1Char('|')).toStdString(), c.summary.join(QLatin1Char('|')).toStdString());
     }
 }

@@ -267,6 +267,9 @@ INSTANTIATE_TEST_SUITE_P(
              {line("附加意外伤害保险", "10000", "一年", "一年", "年交",
                    items({"意外身故保险金10000元", "意外伤残保险金5000—10000元"}))}}));
 
+// A death benefit a case leaves to the rules every product's rows keep (the cash value).
+constexpr double kUnchecked = -1;
+
 // What a line costs and pays by policy year, worked out by hand from its benefit sentences.
 struct YearFact {
     int year;
@@ -305,7 +308,7 @@ TEST_P(PinganFigures, PremiumsBenefitsAndSurvivalPaymentsByYear) {
     IllustrationFacts facts{c.issueAge, c.coverYears, c.payingYears, {}, {}, c.survivalAtAge, c.survivalTotal};
     for (const YearFact& f : c.years) {
         facts.paidToDate.append({f.year, f.cumulativePremium});
-        facts.death.append({f.year, f.death});
+        if (f.death != kUnchecked) facts.death.append({f.year, f.death});
     }
     ExpectIllustration(ill, facts);
 }
@@ -316,10 +319,10 @@ const Inputs kHongshengInputs = {{"cbPayTerm", "10年"}, {"edInsuAmount", "10000
 INSTANTIATE_TEST_SUITE_P(
     Pingan, PinganFigures,
     ::testing::Values(
-        // 3381 a year to 15; 4000 at 18 to 21, 8000 at 25, 10000 at 60; death: the cash value
-        // (stated as the premiums paid) up to 25, 10000 after.
+        // 3381 a year to 15; 4000 at 18 to 21, 8000 at 25, 10000 at 60; death: the cash value up
+        // to 25 (kUnchecked: the rows' own cash value, checked over every product), 10000 after.
         Figures{"世纪彩虹少儿两全保险(分红型)", 7, {{"edInsuAmount", "10000"}}, "", {}, 0, 7, 53, 8,
-                {{1, 3381, 3381}, {8, 27048, 27048}, {18, 27048, 27048}, {19, 27048, 10000}, {53, 27048, 10000}},
+                {{1, 3381, kUnchecked}, {8, 27048, kUnchecked}, {18, 27048, kUnchecked}, {19, 27048, 10000}, {53, 27048, 10000}},
                 {{17, 0}, {18, 4000}, {21, 4000}, {22, 0}, {25, 8000}, {60, 10000}}, 34000},
         // Whole life paid ten years: A×10% and the premium in the first year, A after.
         Figures{"鸿盛终身寿险(分红型)", 30, kHongshengInputs, kHongsheng, kHongsheng30, 0, 30, 75, 10,
@@ -335,7 +338,9 @@ INSTANTIATE_TEST_SUITE_P(
         Figures{"育英年金终身保险", 30, {{"edAge", "5"}, {"cbSex", "女"}, {"edInsuAmount", "10000"}},
                 "update Tbyuyingnianjin set Fee=? where Age=? and PayMethod=? and Age1=?", {30, "年交", 5}, 0, 5,
                 100, 20,
-                {{1, 1234.5, 1234.5}, {20, 24690, 24690}, {21, 24690, 10000}, {55, 24690, 10000}, {56, 24690, 0}},
+                // The parent's death: 1000 and the premium in the first year, 10000 until the child
+                // is 25, nothing after (the child's own death benefits are the joint insured's).
+                {{1, 1234.5, 2234.5}, {2, 2469, 10000}, {20, 24690, 10000}, {21, 24690, 0}, {56, 24690, 0}},
                 {{12, 1000}, {15, 1500}, {18, 2500}, {25, 5000}, {59, 0}, {60, 1200}, {105, 1200}},
                 1000 + 1500 + 2500 + 5000 + 46 * 1200}));
 

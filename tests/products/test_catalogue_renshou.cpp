@@ -273,11 +273,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {{1, 100000}, {2, 105000}, {20, 195000}, {21, 200000}, {75, 200000}},
                    {{32, 0}, {33, 5000}, {34, 0}, {36, 5000}, {105, 5000}}, 25 * 5000},
         // A pension from 55 paid for up to then: 10% of the sum a year, and on the birthdays 65,
-        // 75, … half the sum more each time; death pays the premiums back.
+        // 75, … half the sum more each time; death pays the larger of the premiums and the cash
+        // value before 55 (the cash value, checked over every product), the premiums after.
         FigureCase{"松鹤养老金保险", 40, "女", {{"cbPayTerm", "交至55岁"}, {"edInsuAmount", "100000"}},
                    upd("Tbsonghe", kGetAge), {1000, 40, "交至55岁", "55岁"}, 0, 65, 15,
                    {{15, 150000}, {16, 150000}},
-                   {{1, 10000}, {15, 150000}, {40, 150000}},
+                   {{1, 10000}, {16, 150000}, {40, 150000}},
                    {{54, 0}, {55, 10000}, {64, 10000}, {65, 60000}, {75, 110000}, {105, 260000}},
                    51 * 10000 + 50000 + 100000 + 150000 + 200000 + 250000},
         // Term to 70 with critical illness cover; the premiums come back at 70.
@@ -286,7 +287,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {{10, 20000}, {11, 20000}, {20, 20000}},
                    {{1, 100000}, {20, 100000}},
                    {{69, 0}, {70, 20000}}, 20000,
-                   {"身故 100000元", "重疾 100000元", "残疾 100000元", "满期 合计 20000元"}},
+                   {"身故 100000.00元（第2保单年度）", "重疾 100000.00元（第2保单年度）", "残疾 100000.00元（第2保单年度）",
+                    "满期 合计 20000.00元（70岁）"}},
         // A year of hospital cover paid half-yearly (50 per 1000 at 35, × 0.52).
         FigureCase{"附加住院医疗", 35, "男", {{"cbPayMethod", "半年交"}, {"edInsuAmount", "10000"}}, {}, {}, 0, 1, 1,
                    {{1, 520}}, {{1, 0}}, {}, 0, {"医疗 每年 10000元"}}));

@@ -1,6 +1,7 @@
 // The Taiping catalogue through the product pattern: keys (with the smoker column), premiums,
 // records, benefit texts, limits, units, the two sheets of 无事意外, the pension of 寿比南山 and
 // what the lines pay by policy year.
+#include <cmath>
 #include "illustration/illustration.h"
 #include "products/taiping/shoubinanshan.h"
 #include "products/taiping/wushiyiwai.h"
@@ -259,24 +260,23 @@ INSTANTIATE_TEST_SUITE_P(
     Taiping, TaipingFigures,
     ::testing::Values(
         // 274 per thousand a year up to 14 (nine years); 10000 at 15, 16 and 17; death gives the
-        // premiums back.
+        // premiums back with 2.5% a year: 2740 × (1.025^9 − 1) / 0.025 by the ninth year, three
+        // more years' interest on that by the twelfth.
         FigureCase{"附加高中教育年金", 5, "男", {{"edInsuAmount", "10000"}}, "", {}, 12, 9,
-                   {{1, 2740, 2740}, {9, 24660, 24660}, {12, 24660, 24660}},
+                   {{1, 2740, 2740}, {9, 24660, 27275.38}, {12, 24660, 29372.60}},
                    {{14, 0}, {15, 10000}, {16, 10000}, {17, 10000}}, 30000},
         // Paid up to 17, 2000 a year at 18 to 21, 10000 at 28, death 10000 throughout.
         FigureCase{"太平锦绣前程少儿两全(分红型)", 5, "女", {{"edInsuAmount", "10000"}}, kJinxiu,
                    {5, "年交至17岁", "女"}, 23, 12,
                    {{1, 1234.5, 10000}, {12, 14814, 10000}, {23, 14814, 10000}},
                    {{17, 0}, {18, 2000}, {21, 2000}, {22, 0}, {28, 10000}}, 18000},
-        // A term rider paid and covering to 55 (the printed 一年 is its yearly renewal).
+        // A term rider recorded as one year's cover (its yearly renewal): one year is illustrated.
         FigureCase{"附加定期寿险", 30, "男", {{"cbPayTerm", "至55岁"}, {"edInsuAmount", "100000"}}, kDingqi,
-                   {30, "年交至55岁", "男", "非吸烟"}, 25, 25,
-                   {{1, 12345, 100000}, {25, 308625, 100000}}, {}, 0},
-        // A single premium of 28 per thousand buys fifteen years of accident cover: no death
-        // benefit but by accident.
+                   {30, "年交至55岁", "男", "非吸烟"}, 1, 1, {{1, 12345, 100000}}, {}, 0},
+        // Accident cover recorded as one year: no death benefit but by accident, no cash value.
         FigureCase{"太平无事意外伤害保险", 30, "男",
-                   {{"edInsuAmount", "100000"}, {"cbPayMethod", "趸交"}, {"cbPayTerm", "15年"}}, "", {}, 15, 1,
-                   {{1, 2800, 0}, {15, 2800, 0}}, {}, 0},
+                   {{"edInsuAmount", "100000"}, {"cbPayMethod", "趸交"}, {"cbPayTerm", "15年"}}, "", {}, 1, 1,
+                   {{1, 2800, 0}}, {}, 0},
         // One year, three units: 29 + 2 × 26.
         FigureCase{"附加意外伤害医疗", 30, "男", {{"edNum", "3"}}, "", {}, 1, 1, {{1, 81, 0}}, {}, 0}));
 
@@ -604,7 +604,12 @@ TEST_F(ShoubinanshanDialog, PensionByYearAddsUpToTheStatedTotal) {
         for (const Illustration::YearRow& r : ill.rows) {
             EXPECT_NEAR(r.survival, r.age >= 60 ? c.perYear : 0.0, 0.005) << c.getMethod.toStdString() << " age " << r.age;
             EXPECT_EQ(r.premium, r.age <= 60 ? 6000.0 : 0.0) << "age " << r.age;
-            EXPECT_EQ(r.deathBenefit, r.age <= 60 ? 6000.0 * r.year : 0.0) << "age " << r.age;
+            // Within the term the premiums come back with 2.5% a year; once paying, the
+            // instalments still due (those from this year's age to the last).
+            double due = 0;
+            for (int k = 0; k < r.year; ++k) due += 6000.0 * std::pow(1.025, k);
+            if (r.age > 60) due = c.perYear * (c.lastAge - r.age + 1);
+            EXPECT_NEAR(r.deathBenefit, due, 0.005) << c.getMethod.toStdString() << " age " << r.age;
             paid += r.survival;
         }
         EXPECT_NEAR(paid, stated, 0.005) << c.getMethod.toStdString();

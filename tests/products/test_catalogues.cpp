@@ -152,8 +152,9 @@ TEST_P(Catalogues, EveryLineStatesItsFlows) {
         for (const TInsuRec& line : out.lines) {
             const std::string name = (where(d) + " / " + line.InsuName).toStdString();
             ASSERT_FALSE(line.Flows.isEmpty()) << name;
-            const Illustration::LineFlows f = Illustration::FlowsOf(line);
-            EXPECT_FALSE(f.estimated) << name;
+            const std::optional<Illustration::LineFlows> f = Illustration::FlowsOf(line);
+            ASSERT_TRUE(f) << name;
+            EXPECT_FALSE(f->estimated) << name;
             const Illustration::LineIllustration ill =
                 Illustration::IllustrateLine(line, accepted->first, accepted->second, Illustration::SampleBasis());
             EXPECT_GE(ill.coverYears, 1) << name;

@@ -46,7 +46,7 @@ std::function<QList<TInsuRec>(const Quote&)> freeLines(bool withDignity) {
             r.Benefit = Li(FormatText("提前给付保险金%d—100000元", {PercentOf(q.A, 50)}));
             // It pays part of the product's death benefit early, for as long as the product
             // covers: no money of its own.
-            LineFlows f = Flows(r, {});
+            LineFlows f = Flows(r, {Advance(Risk::Death, static_cast<double>(PercentOf(q.A, 50)), 100000)});
             if (const auto cover = CoverFromTerm(q.session.text("cbInsuTerm"))) f.cover = *cover;
             r.Flows = ToJsonText(f);
             out << r;
@@ -66,8 +66,8 @@ Benefit FirstYearTenth(Benefit b, const Quote& q) {
     return b.firstYear(b.amount > 0 ? static_cast<double>(PercentOf(q.A, 10)) / b.amount : 0.0);
 }
 
-// "身故金=现金价值": the cash value, which the flows approximate by the premiums paid.
-Benefit CashValueOnDeath() { return ReturnOfPremiums(Risk::Death); }
+// "身故金=现金价值".
+Benefit CashValueOnDeath() { return CashValueBenefit(Risk::Death); }
 
 // 鸿盛 and 祥福: whole life with 终身交费 keyed as itself.
 ProductDecl wholeLife(const QString& dialogClass, const QString& name, const QString& table,
@@ -305,9 +305,9 @@ ProductDecl yuyingnianjin() {
         Item("免交保险费(若被保险人身故)")};
     // The line is told by the child's ages: the funds, the pension and the premiums (paid until
     // the child is 25) all run on them. The school funds are paid at 12, 15 and 18, the start
-    // fund at 25. What the parent's death brings (A, the yearly 育英年金 to the child, the
-    // waiver) follows another person's event and is not stated; nor is the 10% yearly growth
-    // of the premiums returned on the child's death before 25.
+    // fund at 25. The parent's death pays A (A×10% and the premiums in the first year) while
+    // the child is under 25; the yearly 育英年金 and the waiver that follow it are not stated.
+    // The child's own death benefits are the joint insured's.
     d.flows = [](const Quote& q, const TInsuRec& r) {
         const int j = jointAge(q.session);
         const qint64 a = q.A;
@@ -318,8 +318,9 @@ ProductDecl yuyingnianjin() {
         f.add(AtAges(Risk::Education, PercentOf(a, 25), {18}));
         f.add(AtAges(Risk::Education, PercentOf(a, 50), {25}));
         f.add(Annuity(Risk::Pension, PercentOf(a, q.session.text("cbSex") == QStringLiteral("男") ? 13 : 12), 60));
-        f.add(ReturnOfPremiums(Risk::Death).until(25));
-        f.add(Level(Risk::Death, a).after(25).until(60));
+        f.add(FirstYearTenth(Level(Risk::Death, a), q).until(25));
+        f.add(ReturnOfPremiums(Risk::Death).growingBy(0.10).until(25).ofJointInsured());
+        f.add(Level(Risk::Death, a).after(25).until(60).ofJointInsured());
         return f;
     };
     return d;
@@ -442,9 +443,9 @@ ProductDecl fujiawanshou() {
                            return Args{q.A, q.session.insuredAge() + LeadingNumber(q.session.text("cbInsuTerm"))};
                        }),
                   Item("身故保险金：返还所交保费，并按10%的年增长率增值")};
-    // The premiums come back on death; their 10% yearly growth is left out.
+    // The premiums come back on death, each grown by 10% a year since it was paid.
     d.flows = [](const Quote& q, const TInsuRec& r) {
-        return Flows(r, {AtMaturity(static_cast<double>(q.A)), ReturnOfPremiums(Risk::Death)});
+        return Flows(r, {AtMaturity(static_cast<double>(q.A)), ReturnOfPremiums(Risk::Death).growingBy(0.10)});
     };
     return d;
 }

@@ -202,11 +202,11 @@ ProductDecl songbo() {
                    {Item("养老金：从%d岁至身故每年领取%d元，若未领满10年身故则其受益人继续领满10年的养老金",
                          [](const Quote& q) { return Args{StartAge(q), PercentOf(q.A, 10)}; }),
                     Item("身故保险金：按所交保费和现金价值两者中较大的给付")},
-                   // Before the pension the premiums paid stand for the larger of them and the cash
-                   // value; the rest of the first ten years' pension on a death after it is left out.
+                   // Death pays the larger of the premiums and the cash value at any age, and once
+                   // the pension is paying, the rest of its first ten years too.
                    [](const Quote& q, const TInsuRec& r) {
-                       return Flows(r, {Annuity(Risk::Pension, PercentOf(q.A, 10), StartAge(q)),
-                                        ReturnOfPremiums(Risk::Death).until(StartAge(q))});
+                       return Flows(r, {Annuity(Risk::Pension, PercentOf(q.A, 10), StartAge(q)).guaranteed(10),
+                                        PremiumsOrCashValue(Risk::Death)});
                    });
 }
 
@@ -224,13 +224,15 @@ ProductDecl songhe() {
                     Item("身故保险金：按所交保费和现金价值两者中较大的给付(%d岁前)；所交保费(%d岁后)",
                          [](const Quote& q) { return Args{StartAge(q), StartAge(q)}; })},
                    // The birthday payments go on every ten years, half the sum more each time. Death
-                   // pays the premiums paid (before the pension the larger of them and the cash value).
+                   // pays the larger of the premiums and the cash value before the pension age, the
+                   // premiums from it on.
                    [](const Quote& q, const TInsuRec& r) {
                        const int start = StartAge(q);
                        LineFlows f = Flows(r, {Annuity(Risk::Pension, PercentOf(q.A, 10), start)});
                        for (int k = 1; start + 10 * k <= kLastAge; ++k)
                            f.add(AtAges(Risk::Pension, PercentOf(q.A, 50 * k), {start + 10 * k}));
-                       return f.add(ReturnOfPremiums(Risk::Death));
+                       f.add(PremiumsOrCashValue(Risk::Death).until(start));
+                       return f.add(ReturnOfPremiums(Risk::Death).after(start));
                    });
 }
 
@@ -467,10 +469,9 @@ ProductDecl hongshou() {
                                    [](const Quote& q) { return Args{StartAge(q), PercentOf(q.A, 10)}; }),
                               ItemA("满期保险金：%d元(80岁时)"),
                               Item("身故保险金：按所交保费和现金价值两者中较大的给付"), Item(kDividend)},
-                             // The premiums paid stand for the larger of them and the cash value.
                              [](const Quote& q, const TInsuRec& r) {
                                  return Flows(r, {Annuity(Risk::Pension, PercentOf(q.A, 10), StartAge(q)),
-                                                  AtMaturity(static_cast<double>(q.A)), ReturnOfPremiums(Risk::Death)});
+                                                  AtMaturity(static_cast<double>(q.A)), PremiumsOrCashValue(Risk::Death)});
                              });
     d.table = {"Tbhongshou", {AgeColumn(), KeyColumnNamed("PayMethod"), ControlColumn("GetAge", "cbGetAge"), SexColumn()}};
     return d;
@@ -593,11 +594,10 @@ ProductDecl hongfu() {
     d.record = [sum](const Quote& q, TInsuRec& rec) { rec.Amount = FormatText("%0.2f", {sum(q)}); };
     d.benefits = {Item("满期保险金：%f元(70岁时)", [sum](const Quote& q) { return Args{sum(q)}; }),
                   Item("身故保险金：%f元", [sum](const Quote& q) { return Args{sum(q)}; }), Item(kDividend)};
-    // The premium is paid every third year up to 70; stated as a third of it every year, which
-    // comes to about the same by then.
+    // The premium is paid every third year up to 70, from the first.
     d.flows = [sum](const Quote& q, const TInsuRec& r) {
         LineFlows f = Flows(r, {AtMaturity(sum(q)), Level(Risk::Death, sum(q))});
-        f.premiums = {static_cast<double>(q.A) / 3, 1, Premiums::Span::ToAge, 70};
+        f.premiums = {static_cast<double>(q.A), 1, Premiums::Span::ToAge, 70, 3};
         return f;
     };
     return d;

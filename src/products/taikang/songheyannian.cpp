@@ -99,7 +99,7 @@ ProductDecl Declaration() {
                   [](const Quote& q) { return FormatText("身故保险金%f元+所交保费", {q.session.values.value("sum")}); },
                   Item(QStringLiteral("每年从保险公司领取红利(利率由公司每年宣布)"))};
     // The payout the label shows: yearly, monthly (twelve a year) or once at the start age;
-    // the cover lasts until the last instalment. Death before then pays the sum and the premiums.
+    // the cover lasts until the last instalment. Death before the start age pays the sum and the premiums.
     d.flows = [](const Quote& q, const TInsuRec& r) {
         const ProductSession& s = q.session;
         const int start = LeadingNumber(s.text("cbInsuTerm"));
@@ -111,8 +111,8 @@ ProductDecl Declaration() {
         f.cover = {Illustration::Cover::Kind::ToAge, start + years - 1};
         if (method == 2) f.add(Illustration::AtAges(Illustration::Risk::Pension, payout, {start}));
         else f.add(Illustration::Annuity(Illustration::Risk::Pension, method == 1 ? 12 * payout : payout, start, years));
-        f.add(Illustration::Level(Illustration::Risk::Death, sum).until(start - 1));
-        f.add(Illustration::ReturnOfPremiums(Illustration::Risk::Death).until(start - 1));
+        f.add(Illustration::Level(Illustration::Risk::Death, sum).until(start));
+        f.add(Illustration::ReturnOfPremiums(Illustration::Risk::Death).until(start));
         return f;
     };
     return d;

@@ -91,8 +91,9 @@ ProductDecl Declaration() {
                   Item(QStringLiteral("保险期内身故返还所交保险费及每年2.5%利息")),
                   Item(QStringLiteral("每年从保险公司领取红利(利率由公司每年宣布)"))};
     // The pension the label shows, from the end age of the term: yearly, monthly (twelve a
-    // year) or once. The line lasts until the last instalment; death within the term returns
-    // the premiums (their 2.5% interest left out).
+    // year) or once. The line lasts until the last instalment, which it promises in total: a
+    // death once paying pays the instalments still due. Death within the term returns the
+    // premiums with 2.5% a year.
     d.flows = [](const Quote& q, const TInsuRec& r) {
         using namespace Illustration;
         const ProductSession& s = q.session;
@@ -103,8 +104,8 @@ ProductDecl Declaration() {
         LineFlows f = Flows(r, {});
         f.cover = {Cover::Kind::ToAge, start + years - 1};
         if (method == 2) f.add(AtAges(Risk::Pension, pension, {start}));
-        else f.add(Annuity(Risk::Pension, method == 1 ? 12 * pension : pension, start, years));
-        f.add(ReturnOfPremiums(Risk::Death).until(start));
+        else f.add(Annuity(Risk::Pension, method == 1 ? 12 * pension : pension, start, years).guaranteed(years));
+        f.add(ReturnOfPremiums(Risk::Death).growingBy(0.025).until(start));
         return f;
     };
     return d;

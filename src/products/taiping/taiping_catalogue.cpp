@@ -22,17 +22,8 @@ ControlDecl SmokeCombo() { return Combo("cbSmoke", "是否吸烟：", {"非吸�
 
 ControlDecl LevelCombo() { return Combo("cbWorkType", "职业级别：", kLevels); }
 
-// "身故返还所交保险费和每年2.5%的利息": the premiums paid come back; the interest on them is
-// left out, so the death benefit stated is a little low.
-Benefit PremiumsBackOnDeath() { return ReturnOfPremiums(Risk::Death); }
-
-// The yearly riders print 一年 as insurance term, but their level premium is priced by the pay
-// term: they cover for as long as they are paid.
-LineFlows CoverForThePayTerm(const TInsuRec& r, const QVector<Benefit>& benefits) {
-    LineFlows f = Flows(r, benefits);
-    if (const auto cover = CoverFromTerm(r.PayTerm)) f.cover = *cover;
-    return f;
-}
+// "身故返还所交保险费和每年2.5%的利息": each premium comes back with 2.5% a year since it was paid.
+Benefit PremiumsBackOnDeath() { return ReturnOfPremiums(Risk::Death).growingBy(0.025); }
 
 // Taiping's tables distinguish smokers: Age, PayMethod, Sex and the smoker text.
 RateTable SmokerTable(const QString& table) {
@@ -100,7 +91,7 @@ ProductDecl dingqi() {
     d.table = SmokerTable("Tbfujiadingqi");
     d.premium = FeeTimesAOver(1000);
     d.benefits = {ItemA("身故保险金%d元")};
-    d.flows = [](const Quote& q, const TInsuRec& r) { return CoverForThePayTerm(r, {Level(Risk::Death, q.A)}); };
+    d.flows = [](const Quote& q, const TInsuRec& r) { return Flows(r, {Level(Risk::Death, q.A)}); };
     return d;
 }
 
@@ -117,7 +108,7 @@ ProductDecl dingqikanhu() {
     d.benefits = {Item("住院津贴保险金：(实际住院天数-3)×%d 元", [](const Quote& q) { return Args{q.A * 20}; })};
     // The first three days of a stay pay nothing; the allowance is per day after them.
     d.flows = [](const Quote& q, const TInsuRec& r) {
-        return CoverForThePayTerm(r, {DailyAllowance(static_cast<double>(q.A * 20))});
+        return Flows(r, {DailyAllowance(static_cast<double>(q.A * 20))});
     };
     return d;
 }

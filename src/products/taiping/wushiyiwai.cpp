@@ -73,15 +73,13 @@ ProductDecl Declaration() {
     d.benefits = {Item("残疾保险金%d—%d元", [](const Quote& q) { return Args{PercentOf(q.A, 10), q.A}; }),
                   ItemA("身故保险金%d元"),
                   Item("残疾保障特别给付金%d元/年，共给付10年", [](const Quote& q) { return Args{PercentOf(q.A, 10)}; })};
-    // The line prints 一年, but its premium is priced by the pay term (a single premium buys
-    // 10 or 15 years): it covers for the pay term. The special payment after a disability is
-    // stated as its ten instalments at once. The family's part is in the premium only: its
-    // cover is not told.
+    // The line is recorded as one year's cover and is illustrated as such. The special payment
+    // after a disability is stated as its ten instalments at once. The family's part is in the
+    // premium only: its cover is not told.
     d.flows = [](const Quote& q, const TInsuRec& r) {
         using namespace Illustration;
         LineFlows f = Flows(r, {Level(Risk::AccidentDeath, q.A), Level(Risk::Disability, q.A),
                                 Level(Risk::Disability, 10 * PercentOf(q.A, 10))});
-        f.cover = {Cover::Kind::Years, LeadingNumber(r.PayTerm)};
         return f;
     };
     return d;
