@@ -1,5 +1,6 @@
 // The benefit illustration: lines stated in the flow vocabulary, turned into figures by year.
 #include "illustration/illustration.h"
+#include "plan/money_text.h"
 
 #include <QJsonDocument>
 #include <cmath>
@@ -254,4 +255,140 @@ TEST(PlanIllustration, PrintedRowsAreEveryYearToTwentyThenEveryFifthAndTheLast) 
     for (int t = 1; t <= 20; ++t) expected << t;
     expected << 25 << 30 << 33;
     EXPECT_EQ(years, expected);
+}
+
+// The promises products make, each worked out by hand on a line issued to a man.
+TEST(LineIllustration, RowsKeepWhatTheBenefitsPromise) {
+    const SampleBasis basis;
+    auto death = [](const LineIllustration& l, int year) { return l.rows[year - 1].deathBenefit; };
+
+    // A pension of 12000 from 60 with ten years guaranteed, premiums back before it starts:
+    // 100000 paid by 60; a death at 61 owes the nine payments still due, at 69 one, at 70 none.
+    const LineIllustration pension = IllustrateLine(
+        lineWith("养老", flows(10000, 1, Premiums::Span::ToAge, 60, {Cover::Kind::WholeLife, kLastAge},
+                               {Annuity(Risk::Pension, 12000, 60).guaranteed(10), ReturnOfPremiums(Risk::Death).until(60)})),
+        50, "男", basis);
+    EXPECT_DOUBLE_EQ(death(pension, 10), 100000);  // age 60: before the pension, the premiums
+    EXPECT_DOUBLE_EQ(pension.rows[9].survival, 12000);
+    EXPECT_DOUBLE_EQ(death(pension, 11), 9 * 12000);
+    EXPECT_DOUBLE_EQ(death(pension, 19), 12000);
+    EXPECT_DOUBLE_EQ(death(pension, 20), 0);
+
+    // Premiums returned with 10% a year: one premium of 10000 is worth 12100 in the third
+    // year; 1000 a year with 2.5% comes to 1025 + 1000 in the second.
+    const LineIllustration grown = IllustrateLine(
+        lineWith("万寿", flows(10000, 1, Premiums::Span::Single, 1, {Cover::Kind::Years, 10},
+                               {ReturnOfPremiums(Risk::Death).growingBy(0.10), AtMaturity(20000)}), "趸交"),
+        40, "男", basis);
+    EXPECT_DOUBLE_EQ(death(grown, 1), 10000);
+    EXPECT_DOUBLE_EQ(death(grown, 3), 12100);
+    const LineIllustration interest = IllustrateLine(
+        lineWith("教育", flows(1000, 1, Premiums::Span::Years, 5, {Cover::Kind::Years, 5},
+                               {ReturnOfPremiums(Risk::Death).growingBy(0.025)})),
+        5, "男", basis);
+    EXPECT_DOUBLE_EQ(death(interest, 2), 2025);
+
+    // 10000 every third year from 55 to 70: in years 1, 4, 7, 10 and 13 only.
+    Premiums everyThird{10000, 1, Premiums::Span::ToAge, 70, 3};
+    LineFlows f = flows(0, 1, Premiums::Span::Years, 1, {Cover::Kind::ToAge, 70}, {Level(Risk::Death, 50000), AtMaturity(50000)});
+    f.premiums = everyThird;
+    const LineIllustration third = IllustrateLine(lineWith("每3年交", f, "每3年交"), 55, "男", basis);
+    ASSERT_EQ(third.rows.size(), 15);
+    for (const YearRow& r : third.rows) EXPECT_DOUBLE_EQ(r.premium, (r.year - 1) % 3 == 0 ? 10000 : 0) << r.year;
+    EXPECT_DOUBLE_EQ(third.rows.last().cumulativePremium, 50000);
+
+    // A maturity at 100 ends a whole-life line there; a whole-life line running to the end of
+    // the table is worth its death benefit in its last year.
+    const LineIllustration matures = IllustrateLine(
+        lineWith("两全", flows(2000, 1, Premiums::Span::Years, 20, {Cover::Kind::WholeLife, kLastAge},
+                               {AtAges(Risk::Maturity, 10000, {100}), Level(Risk::Death, 10000)})),
+        60, "男", basis);
+    ASSERT_EQ(matures.rows.size(), 40);
+    EXPECT_EQ(matures.rows.last().age, 100);
+    EXPECT_DOUBLE_EQ(matures.rows.last().survival, 10000);
+    const LineIllustration wholeLife = IllustrateLine(
+        lineWith("终身", flows(2000, 1, Premiums::Span::Years, 20, {Cover::Kind::WholeLife, kLastAge},
+                               {Level(Risk::Death, 50000)})),
+        60, "男", basis);
+    ASSERT_EQ(wholeLife.rows.size(), kLastAge - 60);
+    EXPECT_DOUBLE_EQ(wholeLife.rows.last().cashValue, 50000);
+    EXPECT_LT(wholeLife.rows[30].cashValue, 50000);
+
+    // Death pays the cash value; or the larger of it and the premiums.
+    const LineIllustration cash = IllustrateLine(
+        lineWith("教育", flows(3000, 1, Premiums::Span::ToAge, 15, {Cover::Kind::ToAge, 21},
+                               {AtAges(Risk::Education, 5000, {18, 19, 20, 21}), CashValueBenefit()})),
+        3, "男", basis);
+    for (const YearRow& r : cash.rows) EXPECT_DOUBLE_EQ(r.deathBenefit, r.cashValue) << r.year;
+    EXPECT_GT(cash.rows[10].cashValue, 0);
+    const LineIllustration larger = IllustrateLine(
+        lineWith("年金", flows(10000, 1, Premiums::Span::Years, 10, {Cover::Kind::ToAge, 80},
+                               {Annuity(Risk::Pension, 5000, 60), AtMaturity(50000), PremiumsOrCashValue()})),
+        40, "男", basis);
+    bool cashLarger = false;
+    for (const YearRow& r : larger.rows) {
+        EXPECT_DOUBLE_EQ(r.deathBenefit, std::max(r.cumulativePremium, r.cashValue)) << r.year;
+        cashLarger = cashLarger || r.cashValue > r.cumulativePremium;
+    }
+    EXPECT_TRUE(cashLarger);  // the case the premiums alone would understate
+
+    // "Before 60" covers the year that ends at 60, not the next.
+    const LineIllustration before = IllustrateLine(
+        lineWith("定期", flows(100, 1, Premiums::Span::Years, 20, {Cover::Kind::Years, 20}, {Level(Risk::Death, 1000).until(60)})),
+        50, "男", basis);
+    EXPECT_DOUBLE_EQ(death(before, 10), 1000);
+    EXPECT_DOUBLE_EQ(death(before, 11), 0);
+}
+
+// Money is counted in fen: each year's premium rounded once, the cumulative the sum of those.
+TEST(LineIllustration, FiguresAreInFenAndCumulativesAddUp) {
+    // 13.618 a month: 163.416 a year prints 163.42; three years 490.26, not 490.25.
+    const LineIllustration l = IllustrateLine(
+        lineWith("月交", flows(13.618, 12, Premiums::Span::Years, 3, {Cover::Kind::Years, 3}, {Level(Risk::Death, 10000)}), "月交"),
+        30, "男", SampleBasis());
+    EXPECT_DOUBLE_EQ(l.rows[0].premium, 163.42);
+    EXPECT_EQ(IllustrationMoney(l.rows[2].cumulativePremium), "490.26");
+    for (const YearRow& r : l.rows) EXPECT_EQ(IllustrationMoney(r.cashValue), FixedText(r.cashValue, 2));
+}
+
+// A participating line carries its dividends at the three rates of the basis: each year a
+// share of the line's reserve, never guaranteed, and their running sum.
+TEST(LineIllustration, ParticipatingLinesCarryDividendsAtThreeRates) {
+    SampleBasis basis = noCharges();
+    const LineFlows endowment = flows(60000, 1, Premiums::Span::Single, 1, {Cover::Kind::Years, 10}, {AtMaturity(100000)});
+    const LineIllustration plain = IllustrateLine(lineWith("两全", endowment, "趸交"), 40, "男", basis);
+    const LineIllustration dividends = IllustrateLine(lineWith("两全(分红型)", endowment, "趸交"), 40, "男", basis);
+    EXPECT_FALSE(plain.participating);
+    EXPECT_EQ(plain.rows[3].dividend[1], 0);
+    ASSERT_TRUE(dividends.participating);
+    double sum = 0;
+    for (const YearRow& r : dividends.rows) {
+        // With no surrender charge the cash value is the reserve itself.
+        EXPECT_DOUBLE_EQ(r.dividend[0], IllustrationFen(0.005 * r.cashValue)) << r.year;
+        EXPECT_DOUBLE_EQ(r.dividend[2], IllustrationFen(0.025 * r.cashValue)) << r.year;
+        sum += r.dividend[1];
+        EXPECT_NEAR(r.cumulativeDividend[1], sum, 1e-6) << r.year;
+    }
+    const PlanIllustration plan = IllustratePlan({lineWith("两全(分红型)", endowment, "趸交")}, 40, "男", basis);
+    EXPECT_TRUE(plan.anyParticipating);
+    EXPECT_EQ(RowHeadings(plan).size(), 17);
+    EXPECT_EQ(RowHeadings(plan)[8], QStringLiteral("当年红利(低0.5%，非保证)"));
+    EXPECT_TRUE(PlanNote(plan).contains(QStringLiteral("红利不保证")));
+}
+
+// What the summary says of pensions and education is what the rows pay over the years.
+TEST(PlanIllustration, SummaryTotalsAreWhatTheRowsPay) {
+    const Basket basket = {
+        lineWith("养老", flows(5000, 1, Premiums::Span::Years, 20, {Cover::Kind::WholeLife, kLastAge},
+                               {Annuity(Risk::Pension, 10000, 60), AtAges(Risk::Maturity, 0, {})})),
+        lineWith("教育", flows(3000, 1, Premiums::Span::ToAge, 60, {Cover::Kind::ToAge, 70},
+                               {Annuity(Risk::Education, 10000, 52, 4), AtAges(Risk::Education, 20000, {56})})),
+    };
+    const PlanIllustration plan = IllustratePlan(basket, 40, "男", SampleBasis());
+    QStringList summary;
+    for (const ProtectionItem& p : plan.summary) summary << p.text;
+    // The pension pays from 60 to 105: 46 × 10000; education 4 × 10000 and 20000 more.
+    EXPECT_EQ(summary, (QStringList{"养老/年金 每年 10000.00元（60岁起），合计 460000.00元（60岁至105岁）",
+                                    "教育 每年 10000.00元（52岁起），合计 60000.00元（52岁至56岁）"}))
+        << summary.join('|').toStdString();
 }

@@ -3,6 +3,7 @@
 #include "data/en_query.h"
 #include "data/insurers.h"
 #include "illustration/illustration.h"
+#include "plan/plan_logic.h"
 #include "products/rate_keys.h"
 #include "products/rate_lookup.h"
 #include "products_test_support.h"
@@ -10,7 +11,9 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 using namespace Products;
@@ -170,3 +173,119 @@ TEST_P(Catalogues, EveryLineStatesItsFlows) {
 INSTANTIATE_TEST_SUITE_P(AllInsurers, Catalogues, ::testing::Range(Insurers::First, Insurers::LastWithWizard + 1));
 
 }  // namespace
+
+namespace {
+
+// Every way a product's own benefit sentences tie its rows, checked on one illustrated line.
+// The sentences are read as the insurer prints them; each rule names what it found wrong.
+void ExpectRowsKeepTheText(const TInsuRec& line, const Illustration::LineIllustration& ill, const std::string& name) {
+    using Illustration::Risk;
+    const QString text = line.Benefit;
+    const auto& rows = ill.rows;
+    ASSERT_FALSE(rows.isEmpty()) << name;
+    auto pension = [](const Illustration::YearRow& r) { return r.payments[static_cast<int>(Risk::Pension)]; };
+
+    // The record and the rows tell the same cover and the same yearly premium.
+    if (const auto cover = Illustration::CoverFromTerm(line.InsuTerm)) {
+        const int stated = cover->years(ill.issueAge);
+        // Past the term only a pension the term leads to is paid (an endowment's payout phase).
+        for (const auto& r : rows)
+            if (r.year > stated) EXPECT_GT(r.survival, 0.0) << name << ": rows run past the recorded term " << line.InsuTerm.toStdString();
+        const bool matures = std::any_of(rows.begin(), rows.end(), [](const Illustration::YearRow& r) {
+            return r.payments[static_cast<int>(Risk::Maturity)] > 0;
+        });
+        if (!matures && ill.coverYears <= stated) EXPECT_EQ(ill.coverYears, stated) << name << ": cover differs from " << line.InsuTerm.toStdString();
+    }
+    EXPECT_LE(ill.payingYears, ill.coverYears) << name;
+    const bool single = line.PayMethod.contains(QStringLiteral("趸")) || line.PayMethod.contains(QStringLiteral("一次"));
+    const bool everyThird = line.PayMethod.contains(QStringLiteral("每3年"));
+    if (!single && line.Fee > 0)
+        EXPECT_NEAR(rows[0].premium, line.Fee * PaymentsPerYear(line.PayMethod), 0.006) << name << ": first year's premium";
+    if (everyThird)
+        for (const auto& r : rows)
+            if (r.year <= ill.payingYears) EXPECT_EQ(r.premium > 0, (r.year - 1) % 3 == 0) << name << " year " << r.year;
+
+    // A line that has paid its maturity has ended.
+    for (int i = 0; i + 1 < rows.size(); ++i)
+        EXPECT_EQ(rows[i].payments[static_cast<int>(Risk::Maturity)], 0.0) << name << ": cover goes on after the maturity, year " << rows[i].year;
+    // A whole-life line's value does not vanish at the end of the table.
+    if (rows.last().age == Illustration::kLastAge && rows.last().deathBenefit > 0 && line.InsuTerm.contains(QStringLiteral("终身")))
+        EXPECT_GT(rows.last().cashValue, 0.0) << name << ": whole life worth nothing at " << Illustration::kLastAge;
+    // Accident lines build no value to surrender.
+    if (line.InsuName.contains(QStringLiteral("意外")))
+        for (const auto& r : rows) EXPECT_EQ(r.cashValue, 0.0) << name << " year " << r.year;
+
+    // "A元+所交保费(一年内)；B元(一年后…)".
+    static const QRegularExpression firstYear(QStringLiteral("([0-9]+)元\\+所交保费\\(一年内\\)；([0-9]+)元\\(一年后"));
+    if (const auto m = firstYear.match(text); m.hasMatch()) {
+        EXPECT_GE(rows[0].deathBenefit, m.captured(1).toDouble() + rows[0].premium - 0.006) << name << ": first year";
+        if (rows.size() > 1) EXPECT_GE(rows[1].deathBenefit, m.captured(2).toDouble() - 0.006) << name << ": second year";
+    }
+    // "身故金=现金价值", "领取保证现金价值(N岁前)": the cash value itself.
+    static const QRegularExpression cashBefore(QStringLiteral("保证现金价值\\(([0-9]+)岁前\\)"));
+    const auto cashUntil = cashBefore.match(text);
+    if (text.contains(QStringLiteral("身故金=现金价值")) || cashUntil.hasMatch())
+        for (const auto& r : rows)
+            if (!cashUntil.hasMatch() || r.age <= cashUntil.captured(1).toInt())
+                EXPECT_NEAR(r.deathBenefit, r.cashValue, 0.006) << name << " year " << r.year;
+    // "按所交保费和现金价值两者中较大的给付", possibly "(N岁前)".
+    static const QRegularExpression larger(QStringLiteral("所交保费和现金价值两者中较大的给付(\\(([0-9]+)岁前\\))?"));
+    if (const auto m = larger.match(text); m.hasMatch())
+        for (const auto& r : rows)
+            if (m.captured(2).isEmpty() || r.age <= m.captured(2).toInt()) {
+                EXPECT_GE(r.deathBenefit, r.cumulativePremium - 0.006) << name << " year " << r.year;
+                EXPECT_GE(r.deathBenefit, r.cashValue - 0.006) << name << " year " << r.year;
+            }
+    // Premiums returned with growth or interest: more than the premiums from the second year.
+    if (text.contains(QStringLiteral("年增长率增值")) || text.contains(QStringLiteral("2.5%利息")) ||
+        text.contains(QStringLiteral("2.5%的利息"))) {
+        ASSERT_GT(rows.size(), 1) << name;
+        EXPECT_GT(rows[1].deathBenefit + rows[1].jointDeath, rows[1].cumulativePremium) << name << ": no growth";
+    }
+    // "若未领满10年身故则其受益人继续领满10年的养老金": the rest of ten years on a death once paying.
+    if (text.contains(QStringLiteral("继续领满10年")))
+        for (int i = 0; i + 1 < rows.size(); ++i)
+            if (pension(rows[i]) > 0) {
+                EXPECT_GE(rows[i + 1].deathBenefit, 9 * pension(rows[i]) - 0.006) << name << " year " << rows[i + 1].year;
+                break;
+            }
+}
+
+}  // namespace
+
+// Each product, at a few ages and every pay mode, illustrated alone: its rows keep what its own
+// benefit sentences promise, and the protection summary says something for every line.
+TEST_P(Catalogues, EveryLineKeepsWhatItsTextPromises) {
+    const int company = GetParam();
+    int checked = 0;
+    for (const ProductDecl& d : Catalogue(company)) {
+        if (d.kind == DialogKind::Placeholder) continue;
+        const auto first = acceptedAge(d, company);
+        if (!first) continue;
+        for (const int age : {first->first, 30, 50}) {
+            ProductSession probe(d, age, first->second, company);
+            bool passes = true;
+            for (const Check& check : d.checks) passes = passes && !check(probe);
+            if (!passes) continue;
+            const QStringList modes = probe.has("cbPayMethod") ? probe.state("cbPayMethod").items : QStringList{QString()};
+            for (int m = 0; m < modes.size(); ++m) {
+                ProductSession s(d, age, first->second, company);
+                if (!modes[m].isEmpty()) s.choose("cbPayMethod", m);
+                fillDefaults(s);
+                const Outcome out = s.ok();
+                for (const TInsuRec& line : out.lines) {
+                    const std::string name = (where(d) + " / " + line.InsuName + " / " + modes[m]).toStdString() +
+                                             " / age " + std::to_string(age);
+                    const auto ill = Illustration::IllustrateLine(line, age, first->second, Illustration::SampleBasis());
+                    ASSERT_FALSE(ill.leftOut) << name;
+                    ExpectRowsKeepTheText(line, ill, name);
+                    if (!line.Benefit.isEmpty())  // a line that prints no benefit has none to sum up
+                        EXPECT_FALSE(Illustration::ProtectionSummary({line}, age, first->second).isEmpty())
+                            << name << ": the summary says nothing";
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+}

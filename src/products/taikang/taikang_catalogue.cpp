@@ -199,8 +199,8 @@ ProductDecl tiqiangeifu() {
         rec.Fee = 0;
     };
     d.benefits = {Item("因疾病或意外伤害造成高度残疾，公司给付主险的身故保险金")};
-    // It pays the main line's death benefit early: no money of its own.
-    d.flows = [](const Quote&, const TInsuRec& r) { return Flows(r, {}); };
+    // It pays the main line's death benefit early on a high disability: no money of its own.
+    d.flows = [](const Quote&, const TInsuRec& r) { return Flows(r, {Advance(Risk::Disability, 0)}); };
     return d;
 }
 
