@@ -200,6 +200,7 @@ LineIllustration illustrate(const TInsuRec& line, const LineFlows& flows, int in
     out.participating = line.InsuName.contains(QStringLiteral("分红")) || line.Benefit.contains(QStringLiteral("红利"));
     const int age0 = flows.insuredAge >= 0 ? flows.insuredAge : insuredAge;
     out.issueAge = age0;
+    out.otherPerson = flows.insuredAge >= 0;
     int n = flows.cover.years(age0);
     if (const int m = maturityAge(flows); m > age0) n = std::min(n, m - age0);
     out.coverYears = n;
@@ -333,7 +334,7 @@ QString yuan(double v) { return IllustrationMoney(v) + QStringLiteral("元"); }
 // An event risk as the rows pay it: the second policy year (past any first-year rule) or the
 // first that pays it, and the most any year pays where that is more.
 template <typename Value>
-QStringList eventParts(const QVector<YearRow>& rows, Value value) {
+QStringList eventParts(const QVector<YearRow>& rows, Value value, const QString& whose = QString()) {
     int ref = -1;
     for (int i = rows.size() >= 2 ? 1 : 0; i < rows.size() && ref < 0; ++i)
         if (value(rows[i]) > 0) ref = i;
@@ -345,13 +346,13 @@ QStringList eventParts(const QVector<YearRow>& rows, Value value) {
     QStringList parts = {yuan(value(rows[ref])) + QStringLiteral("（第%1保单年度）").arg(rows[ref].year)};
     if (best != ref)
         parts << QStringLiteral("最高 ") + yuan(value(rows[best])) +
-                     QStringLiteral("（第%1保单年度，%2岁）").arg(rows[best].year).arg(rows[best].age);
+                     QStringLiteral("（第%1保单年度，%2%3岁）").arg(rows[best].year).arg(whose).arg(rows[best].age);
     return parts;
 }
 
 // Payments to the insured alive, as the rows pay them: yearly from an age where they recur,
 // and their sum over the illustration with the ages it spans.
-QStringList paymentParts(const QVector<YearRow>& rows, int risk) {
+QStringList paymentParts(const QVector<YearRow>& rows, int risk, const QString& whose = QString()) {
     int first = -1, last = -1;
     double total = 0;
     for (int i = 0; i < rows.size(); ++i) {
@@ -363,9 +364,9 @@ QStringList paymentParts(const QVector<YearRow>& rows, int risk) {
     if (first < 0) return {};
     QStringList parts;
     if (first + 1 < rows.size() && std::abs(rows[first + 1].payments[risk] - rows[first].payments[risk]) < 0.005)
-        parts << QStringLiteral("每年 ") + yuan(rows[first].payments[risk]) + QStringLiteral("（%1岁起）").arg(rows[first].age);
-    const QString span = first == last ? QStringLiteral("%1岁").arg(rows[first].age)
-                                       : QStringLiteral("%1岁至%2岁").arg(rows[first].age).arg(rows[last].age);
+        parts << QStringLiteral("每年 ") + yuan(rows[first].payments[risk]) + QStringLiteral("（%1%2岁起）").arg(whose).arg(rows[first].age);
+    const QString span = first == last ? QStringLiteral("%1%2岁").arg(whose).arg(rows[first].age)
+                                       : QStringLiteral("%1%2岁至%3岁").arg(whose).arg(rows[first].age).arg(rows[last].age);
     parts << QStringLiteral("合计 ") + yuan(total) + QStringLiteral("（") + span + QStringLiteral("）");
     return parts;
 }
@@ -394,10 +395,22 @@ QVector<ProtectionItem> summaryOf(const QVector<LineFlows>& flows, const PlanIll
             default: break;
             }
         }
+    // Payments to a line's other insured (a child on a parent's policy) are told by that
+    // person's ages; the plan insured's own by theirs.
+    const QString joint = QStringLiteral("连带被保险人");
+    QVector<YearRow> own = plan.rows;
+    for (YearRow& row : own) row.payments.fill(0.0);
+    for (const LineIllustration& l : plan.lines)
+        if (!l.otherPerson)
+            for (const YearRow& r : l.rows)
+                if (r.year <= own.size())
+                    for (int k = 0; k < kRiskCount; ++k) own[r.year - 1].payments[k] += r.payments[k];
     QVector<ProtectionItem> out;
     for (int r = 0; r < kRiskCount; ++r) {
         const Stated& s = stated[r];
-        QStringList parts = eventParts(plan.rows, [r](const YearRow& y) { return y.events[r]; }) + paymentParts(plan.rows, r);
+        QStringList parts = eventParts(plan.rows, [r](const YearRow& y) { return y.events[r]; }) + paymentParts(own, r);
+        for (const LineIllustration& l : plan.lines)
+            if (l.otherPerson) parts << paymentParts(l.rows.mid(0, plan.rows.size()), r, joint);
         if (s.annualLimit > 0) parts << QStringLiteral("每年 ") + FixedText(s.annualLimit, 0) + QStringLiteral("元");
         if (s.daily > 0) parts << QStringLiteral("每天 ") + FixedText(s.daily, 0) + QStringLiteral("元");
         parts << s.advances;
@@ -406,9 +419,12 @@ QVector<ProtectionItem> summaryOf(const QVector<LineFlows>& flows, const PlanIll
             out << ProtectionItem{static_cast<Risk>(r),
                                   RiskName(static_cast<Risk>(r)) + QLatin1Char(' ') + parts.join(QStringLiteral("，"))};
         if (static_cast<Risk>(r) == Risk::Death) {
-            const QStringList joint = eventParts(plan.rows, [](const YearRow& y) { return y.jointDeath; });
-            if (!joint.isEmpty())
-                out << ProtectionItem{Risk::Death, QStringLiteral("连带被保险人身故 ") + joint.join(QStringLiteral("，"))};
+            for (const LineIllustration& l : plan.lines) {
+                const QStringList parts =
+                    eventParts(l.rows.mid(0, plan.rows.size()), [](const YearRow& y) { return y.jointDeath; }, joint);
+                if (!parts.isEmpty())
+                    out << ProtectionItem{Risk::Death, joint + QStringLiteral("身故 ") + parts.join(QStringLiteral("，"))};
+            }
         }
     }
     return out;

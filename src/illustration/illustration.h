@@ -53,6 +53,7 @@ struct LineIllustration {
     bool estimated = false;
     bool participating = false;  // 分红型: carries dividends
     bool leftOut = false;        // keeps no flows: no figures, named in the note
+    bool otherPerson = false;    // told by the ages of another person (its rows' ages are theirs)
 };
 
 struct ProtectionItem {

@@ -392,3 +392,22 @@ TEST(PlanIllustration, SummaryTotalsAreWhatTheRowsPay) {
                                     "教育 每年 10000.00元（52岁起），合计 60000.00元（52岁至56岁）"}))
         << summary.join('|').toStdString();
 }
+
+// A line told by another person's ages (a child on a parent's plan) is summed up by theirs, and
+// only as far as the plan's table runs. The child's premiums come back grown 10% a year:
+// 500 × (1.1^20 − 1) / 0.1 = 28637.50 at 25.
+TEST(PlanIllustration, AnotherPersonsPaymentsAreToldByTheirAges) {
+    LineFlows child = flows(500, 1, Premiums::Span::ToAge, 25, {Cover::Kind::WholeLife, kLastAge},
+                            {AtAges(Risk::Education, 5000, {18}), Annuity(Risk::Pension, 1000, 60),
+                             Level(Risk::Death, 10000).until(25), ReturnOfPremiums(Risk::Death).growingBy(0.1).until(25).ofJointInsured()});
+    child.insuredAge = 5;
+    const PlanIllustration plan = IllustratePlan({lineWith("育英", child)}, 40, "男", SampleBasis());
+    ASSERT_EQ(plan.rows.size(), kLastAge - 40);  // the parent's table: 65 years, the child to 70
+    QStringList summary;
+    for (const ProtectionItem& p : plan.summary) summary << p.text;
+    EXPECT_EQ(summary, (QStringList{"身故 10000.00元（第2保单年度）",
+                                    "连带被保险人身故 1050.00元（第2保单年度），最高 28637.50元（第20保单年度，连带被保险人25岁）",
+                                    "养老/年金 每年 1000.00元（连带被保险人60岁起），合计 11000.00元（连带被保险人60岁至70岁）",
+                                    "教育 合计 5000.00元（连带被保险人18岁）"}))
+        << summary.join('|').toStdString();
+}
