@@ -383,8 +383,10 @@ void TCompanyPlanFm::buildPageOne() {
     connect(btnIllustrate, &QPushButton::clicked, this, &TCompanyPlanFm::btnIllustrateClick);
     connect(cb1, &QCheckBox::toggled, this, &TCompanyPlanFm::cb1Click);
     connect(edName1, &QLineEdit::editingFinished, this, &TCompanyPlanFm::edName1Exit);
-    // Committed, not typed: a half-typed age ("3" on the way to "35") prices nothing.
-    connect(edAge1, &QLineEdit::editingFinished, this, &TCompanyPlanFm::edAge1Exit);
+    // Committed, not typed: a half-typed age ("3" on the way to "35") prices nothing. Leaving
+    // the box is watched in eventFilter.
+    connect(edAge1, &QLineEdit::returnPressed, this, &TCompanyPlanFm::edAge1Exit);
+    edAge1->installEventFilter(this);
     connect(cbSex1, &QComboBox::currentIndexChanged, this, &TCompanyPlanFm::cbSex1Change);
     connect(cbInsuChar, &QComboBox::currentTextChanged, this,
             [this] { LoadSectionText(kKindInsuChar, cbInsuChar, edInsuChar); });
@@ -602,6 +604,12 @@ void TCompanyPlanFm::FormShow() {
 }
 
 bool TCompanyPlanFm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edAge1 && event->type() == QEvent::FocusOut) {
+        // Another window taking the focus (a message box, another program, a menu) is not
+        // the agent leaving the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) edAge1Exit();
+    }
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -118,6 +119,26 @@ TEST_F(PlanFormRequote, GoingBackRestoresAgeOrSexAndKeepsTheBasket) {
     form->edAge1Exit();
     EXPECT_EQ(shown.size(), 2);
     EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// The age is committed by Enter or by the agent moving on, not by each key, nor by another
+// window taking the focus.
+TEST_F(PlanFormRequote, AgeIsCommittedByEnterOrLeavingTheBox) {
+    priceForThirty();
+    form->edAge1->setText("4");
+    QFocusEvent otherWindow(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(form->edAge1, &otherWindow);
+    EXPECT_TRUE(shown.isEmpty());
+    QTest::keyClick(form->edAge1, Qt::Key_0);
+    EXPECT_TRUE(shown.isEmpty());
+    QTest::keyClick(form->edAge1, Qt::Key_Return);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].to, (Insured{40, "男"}));
+    form->edAge1->setText("45");
+    QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(form->edAge1, &tab);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[1].to, (Insured{45, "男"}));
 }
 
 TEST_F(PlanFormRequote, SameFiguresForTheNewInsuredAskNothing) {
