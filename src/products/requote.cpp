@@ -113,11 +113,15 @@ BasketRequote RequoteBasket(const Basket& basket, int company, const Insured& pr
         RequotedProduct p;
         p.before << main;
         const ProductDecl* decl = hasInputs(main) ? FindByClass(company, main.DialogClass) : nullptr;
-        const QJsonObject inputs = QJsonDocument::fromJson(main.Inputs.toUtf8()).object();
-        if (!decl || inputs.isEmpty()) {
+        QJsonParseError parse;
+        const QJsonDocument doc = QJsonDocument::fromJson(main.Inputs.toUtf8(), &parse);
+        const QJsonObject inputs = doc.object();
+        const bool readable = parse.error == QJsonParseError::NoError && doc.isObject();
+        if (!decl || !readable) {
             p.result = RequotedProduct::Result::NotRequotable;
-            p.message = hasInputs(main) ? QStringLiteral("找不到这一险种的产品，不能重新计算，保持原样。")
-                                        : QStringLiteral("旧计划书的险种未存录入内容，不能重新计算，保持原样。");
+            p.message = !hasInputs(main) ? QStringLiteral("旧计划书的险种未存录入内容，不能重新计算，保持原样。")
+                        : !decl          ? QStringLiteral("找不到这一险种的产品，不能重新计算，保持原样。")
+                                         : QStringLiteral("录入内容无法读取，不能重新计算，保持原样。");
             p.after = p.before;
             out.products << p;
             ++i;

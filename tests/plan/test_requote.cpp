@@ -77,6 +77,28 @@ TEST_F(Requote, PricesEveryLineForTheNewInsuredAndKeepsWhatItCannotPrice) {
     EXPECT_EQ(same.basket(), basket);
 }
 
+// A line that cannot be priced again stays as it is, and says why.
+TEST_F(Requote, LinesThatCannotBePricedAgainAreKeptAndSayWhy) {
+    const struct {
+        QString dialogClass, inputs, says;
+    } cases[] = {
+        {"", "", "旧计划书的险种未存录入内容"},
+        {"TnoSuchProductFm", R"({"edInsuAmount":"1000"})", "找不到这一险种的产品"},
+        {"TzhongdajibingFm", "{edInsuAmount", "录入内容无法读取"},
+    };
+    for (const auto& c : cases) {
+        TInsuRec line = OldPlanLine();
+        line.DialogClass = c.dialogClass;
+        line.Inputs = c.inputs;
+        const BasketRequote r = RequoteBasket({line}, kTaikang, {30, "男"}, {40, "男"});
+        ASSERT_EQ(r.products.size(), 1);
+        EXPECT_EQ(r.products[0].result, Result::NotRequotable) << c.says.toStdString();
+        EXPECT_TRUE(r.products[0].message.startsWith(c.says)) << r.products[0].message.toStdString();
+        EXPECT_EQ(r.basket(), Basket{line});
+        EXPECT_FALSE(r.changesNothingShown());
+    }
+}
+
 TEST_F(Requote, AProductThatRefusesTheNewInsuredGoesWithItsOwnMessage) {
     const TInsuRec main = Bought(kTaikang, "重大疾病(分红型)", 30, "男", kZhongda)[0];
     const TInsuRec waiver = Bought(kTaikang, "免交保险费特约", 30, "男", kWaiver)[0];
