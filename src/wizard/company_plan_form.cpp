@@ -20,6 +20,7 @@
 #include "viewers/viewer_forms.h"
 #include "plan/money_text.h"
 #include "wizard/picker/product_picker.h"
+#include "wizard/requote_form.h"
 #include "plan/plan_storage.h"
 
 #include <QApplication>
@@ -181,6 +182,7 @@ TCompanyPlanFm::TCompanyPlanFm(const Insurer& settings, QWidget* parent)
     openers.preview = [](const TjihuashuRec& h, const Basket& b, QWidget* p) { ShowPrintFm(h, b, p); };
     openers.chooseStyle = [](QWidget* p) { return ChooseStyle(p); };
     openers.openReport = [](Basket& b) { return ShowOpenReportFm(b); };
+    openers.requote = [](const Products::BasketRequote& r, QWidget* p) { return ShowRequoteFm(r, p); };
 
     btnCancel->hide();
     auto* strip = new StripPicture(settings.loginName, Panel2);
@@ -381,6 +383,11 @@ void TCompanyPlanFm::buildPageOne() {
     connect(btnIllustrate, &QPushButton::clicked, this, &TCompanyPlanFm::btnIllustrateClick);
     connect(cb1, &QCheckBox::toggled, this, &TCompanyPlanFm::cb1Click);
     connect(edName1, &QLineEdit::editingFinished, this, &TCompanyPlanFm::edName1Exit);
+    // Committed, not typed: a half-typed age ("3" on the way to "35") prices nothing. Leaving
+    // the box is watched in eventFilter.
+    connect(edAge1, &QLineEdit::returnPressed, this, &TCompanyPlanFm::edAge1Exit);
+    edAge1->installEventFilter(this);
+    connect(cbSex1, &QComboBox::currentIndexChanged, this, &TCompanyPlanFm::cbSex1Change);
     connect(cbInsuChar, &QComboBox::currentTextChanged, this,
             [this] { LoadSectionText(kKindInsuChar, cbInsuChar, edInsuChar); });
 }
@@ -597,6 +604,12 @@ void TCompanyPlanFm::FormShow() {
 }
 
 bool TCompanyPlanFm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edAge1 && event->type() == QEvent::FocusOut) {
+        // Another window taking the focus (a message box, another program, a menu) is not
+        // the agent leaving the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) edAge1Exit();
+    }
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
         auto* w = qobject_cast<QWidget*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
@@ -768,12 +781,60 @@ void TCompanyPlanFm::edName1Exit() {
     if (cb1->isChecked() != same) cb1->setChecked(same);
 }
 
+void TCompanyPlanFm::edAge1Exit() { RequoteForInsured(); }
+
+void TCompanyPlanFm::cbSex1Change() { RequoteForInsured(); }
+
+Products::Insured TCompanyPlanFm::pageInsured() const {
+    int age = -1;
+    if (!PlanDraft::ageValue(edAge1->text(), &age)) age = -1;
+    return {age, cbSex1->currentText()};
+}
+
+void TCompanyPlanFm::notePricedInsured() {
+    pricedAge_ = edAge1->text();
+    pricedSex_ = cbSex1->currentText();
+}
+
+bool TCompanyPlanFm::RequoteForInsured() {
+    if (requoting_) return true;  // the dialog takes the focus from the age box
+    const Products::Insured now = pageInsured();
+    // An age not given or not a number prices nothing; the checks that need one say so.
+    if (now.age < 0) return true;
+    int age = -1;
+    const Products::Insured priced{PlanDraft::ageValue(pricedAge_, &age) ? age : -1, pricedSex_};
+    if (basket.isEmpty() || now == priced) {
+        notePricedInsured();
+        return true;
+    }
+    requoting_ = true;
+    Products::BasketRequote requote;
+    bool accepted = Messages::guarded(
+        this, [&] { requote = Products::RequoteBasket(basket, settings_.index, priced, now); });
+    if (accepted && !requote.changesNothingShown()) accepted = openers.requote(requote, this);
+    if (accepted) {
+        basket = requote.basket();
+        notePricedInsured();
+        RefreshInsuList();
+        refreshTotals();
+    } else {
+        edAge1->setText(pricedAge_);
+        const QSignalBlocker block(cbSex1);
+        cbSex1->setCurrentIndex(cbSex1->findText(pricedSex_));
+    }
+    requoting_ = false;
+    return accepted;
+}
+
 void TCompanyPlanFm::btnIllustrateClick() {
+    RequoteForInsured();
     const auto show = openers.illustration ? openers.illustration : ShowIllustrationFm;
     show(settings_.index, edName1->text(), cbSex1->currentText(), edAge1->text(), basket, this);
 }
 
 void TCompanyPlanFm::btnAddClick() {
+    // A hot key leaves the age box without committing it.
+    RequoteForInsured();
     ProductAdded = false;
     const QString age = edAge1->text().trimmed();
     if (age.isEmpty()) {
@@ -790,6 +851,7 @@ void TCompanyPlanFm::btnAddClick() {
     InsuredAge = value;
     InsuredSex = cbSex1->currentText();
     openers.picker(settings_.index, basket, this);
+    notePricedInsured();
     if (ProductAdded) {
         RefreshInsuList();
         refreshTotals();
@@ -834,6 +896,7 @@ void TCompanyPlanFm::goToFirstPage() {
 }
 
 void TCompanyPlanFm::btnNextClick() {
+    RequoteForInsured();
     if (!CheckPageOne()) return;
     TGuideMainFm::btnNextClick();
 }
@@ -889,9 +952,11 @@ void TCompanyPlanFm::setDraft(const PlanDraft& d) {
     setComboText(cbTelName, d.TelCall);
     setComboText(cbTel, d.TelNumber);
     RefreshInsuList();
+    notePricedInsured();
 }
 
 void TCompanyPlanFm::btnEndClick() {
+    RequoteForInsured();
     if (!CheckPageOne()) return;
     PlanHeaders.clear();
     if (!Messages::guarded(this, [this] { PlanHeaders.append(buildHeader()); })) return;
@@ -924,6 +989,7 @@ void TCompanyPlanFm::TBNewClick() {
         cb1->setChecked(false);
     }
     edFengge->setText(QStringLiteral("风格一"));
+    notePricedInsured();
     LoadSectionText(kKindYinyan, cbYinyan, edyinyan);
     LoadSectionText(kKindHuabaoxian, cbhuabaoxian, edhuabaoxian);
     LoadSectionText(kKindJieshuyu, cbjieshuyu, edjieshuyu);
@@ -933,6 +999,7 @@ void TCompanyPlanFm::TBNewClick() {
 }
 
 void TCompanyPlanFm::TBSaveClick() {
+    RequoteForInsured();
     const PlanDraft plan = draft();
     const DraftProblem problem = plan.checkSave();
     if (!problem.ok()) {

@@ -6,6 +6,7 @@
 #include "plan/plan_header.h"
 #include "plan/plan_draft.h"
 #include "plan/plan_logic.h"
+#include "products/requote.h"
 #include "wizard/guide_main_form.h"
 
 #include <QImage>
@@ -103,6 +104,14 @@ public:
     void btnEndClick();
     void cb1Click();
     void edName1Exit();
+    // The insured's age committed (Enter, leaving the box) and its sex chosen: both price the
+    // basket again when the insured is not the one its lines were priced for.
+    void edAge1Exit();
+    void cbSex1Change();
+    // Prices the basket for the insured the page shows, when that is not the one its lines were
+    // priced for, and lets the agent accept or go back; asks nothing when nothing shown changes.
+    // False when the agent went back (age and sex are again what they were).
+    bool RequoteForInsured();
     void btnChanceClick();
     void Timer1Timer();
     void TBNewClick();
@@ -123,6 +132,8 @@ public:
         std::function<bool(int company, const QString& name, const QString& sex, const QString& age,
                            const Basket& basket, QWidget* parent)>
             illustration;
+        // What a change of the insured does to the basket; true when the agent accepts.
+        std::function<bool(const Products::BasketRequote& requote, QWidget* parent)> requote;
     };
     Openers openers;
 
@@ -144,8 +155,15 @@ private:
     // Shows a refused check; a field it names gets the focus on page 1.
     void showProblem(const DraftProblem& problem);
 
+    // The insured the basket's lines were priced for, as the page showed it.
+    void notePricedInsured();
+    Products::Insured pageInsured() const;
+
     const Insurer& settings_;
     bool shownOnce_ = false;
+    QString pricedAge_;
+    QString pricedSex_;
+    bool requoting_ = false;
     QImage SkinBitmap;
     QMovie* movie_ = nullptr;
     QTimer* Timer1 = nullptr;

@@ -52,6 +52,8 @@ protected:
             toAdd.clear();
         };
         form->openers.preview = [this](const TjihuashuRec& h, const Basket&, QWidget*) { previews << h; };
+        // The lines queued here keep no inputs: a changed insured keeps them as they are.
+        form->openers.requote = [](const Products::BasketRequote&, QWidget*) { return true; };
         form->FormShow();
         messages.clear();
     }
