@@ -9,6 +9,7 @@
 #include "illustration/illustration_chart.h"
 #include "plan/plan_draft.h"
 #include "plan/plan_storage_json.h"
+#include "products/requote.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -66,7 +67,10 @@ int runDocument(const QStringList& args) {
     if (!Cli::openData(args)) return 1;
     // The totals come from the lines, as when the plan is saved; the file's are not read.
     const TjihuashuRec header = draft.toHeader(plan.header.CompanyAbout, plan.header.CompanyAddress);
-    PlanDocumentInput input{header, draft.basket, plan.user, plan.date.isValid() ? plan.date : QDate::currentDate()};
+    int age = -1;
+    if (!PlanDraft::ageValue(draft.InsurantAge, &age)) age = -1;
+    const Basket basket = Products::WithFlowsRestored(draft.basket, plan.company, {age, draft.InsurantSex});
+    PlanDocumentInput input{header, basket, plan.user, plan.date.isValid() ? plan.date : QDate::currentDate()};
     input.basis = Illustration::ReadSampleBasis(plan.company, nullptr);
     input.drawChart = Illustration::ProposalChartPicture;
     const PlanBuildResult built = MakeWordPlan(PlanTemplatePath(AppPath, header.StyleCode), input);

@@ -5,6 +5,7 @@
 #include "plan/money_text.h"
 #include "plan/plan_draft.h"
 #include "plan/plan_storage_json.h"
+#include "products/requote.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -63,7 +64,8 @@ int runIllustrate(const QStringList& args) {
     QString basisProblem;
     const SampleBasis basis = ReadSampleBasis(plan.company, &basisProblem);
     if (!basisProblem.isEmpty()) QTextStream(stderr) << "tovanel-cli: " << basisProblem << "\n";
-    const PlanIllustration ill = IllustratePlan(draft.basket, age, draft.InsurantSex, basis);
+    const Basket basket = Products::WithFlowsRestored(draft.basket, plan.company, {age, draft.InsurantSex});
+    const PlanIllustration ill = IllustratePlan(basket, age, draft.InsurantSex, basis);
 
     QTextStream out(stdout);
     if (format == "csv") {

@@ -1,6 +1,7 @@
 #include "products/requote.h"
 
 #include "data/data_error.h"
+#include "illustration/cash_flows.h"
 #include "plan/money_text.h"
 #include "plan/plan_logic.h"
 #include "products/catalogue.h"
@@ -9,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <memory>
 
 namespace Products {
@@ -178,6 +180,32 @@ BasketRequote RequoteBasket(const Basket& basket, int company, const Insured& pr
         }
         out.products << p;
         i = next;
+    }
+    return out;
+}
+
+Basket WithFlowsRestored(const Basket& basket, int company, const Insured& insured) {
+    const bool missing = std::any_of(basket.begin(), basket.end(), [](const TInsuRec& l) { return l.Flows.isEmpty(); });
+    if (!missing || insured.age < 0) return basket;
+    BasketRequote again;
+    try {
+        again = RequoteBasket(basket, company, insured, insured);
+    } catch (const DataError&) {
+        return basket;
+    }
+    Basket out;
+    for (const RequotedProduct& p : again.products) {
+        Basket lines = p.before;
+        if (p.result == RequotedProduct::Result::Requoted && p.after.size() == lines.size())
+            for (int i = 0; i < lines.size(); ++i) {
+                if (!lines[i].Flows.isEmpty() || lines[i].InsuName != p.after[i].InsuName) continue;
+                std::optional<Illustration::LineFlows> flows = Illustration::FlowsOf(p.after[i]);
+                if (!flows) continue;
+                flows->premiums.perPayment = lines[i].Fee;
+                flows->estimated = true;
+                lines[i].Flows = Illustration::ToJsonText(*flows);
+            }
+        out << lines;
     }
     return out;
 }

@@ -44,6 +44,13 @@ struct BasketRequote {
 // A database failure escapes as DataError.
 BasketRequote RequoteBasket(const Basket& basket, int company, const Insured& pricedFor, const Insured& now);
 
+// Lines kept without their figures by year (saved before lines kept them) get them back from
+// their product: its OK run again for this insured with the inputs the line kept, the premium
+// as the line prints it, marked as worked out again. Lines that cannot be priced again (no
+// inputs, a refusal, a database that fails) stay as they are: the illustration leaves them out
+// and names them.
+Basket WithFlowsRestored(const Basket& basket, int company, const Insured& insured);
+
 // One row of what the agent is shown.
 struct RequoteRow {
     enum class Mark { Same, Changed, Added, Removed, Kept };

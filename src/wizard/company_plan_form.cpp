@@ -951,6 +951,8 @@ void TCompanyPlanFm::setDraft(const PlanDraft& d) {
     setComboText(cbCall, d.AgentCall);
     setComboText(cbTelName, d.TelCall);
     setComboText(cbTel, d.TelNumber);
+    // A plan saved before lines kept their figures by year gets them from its products.
+    basket = Products::WithFlowsRestored(basket, settings_.index, pageInsured());
     RefreshInsuList();
     notePricedInsured();
 }

@@ -199,3 +199,38 @@ TEST_F(Requote, SameFiguresForTheNewInsuredChangeNothingShown) {
     withOldLine << OldPlanLine();
     EXPECT_FALSE(RequoteBasket(withOldLine, kXinhua, {30, "男"}, {40, "男"}).changesNothingShown());
 }
+
+// A plan saved before lines kept their figures: the lines that name their product and inputs get
+// them back from it (the premium as printed, marked as worked out again); the rest stay without
+// and the illustration names them.
+TEST_F(Requote, LinesSavedWithoutFiguresGetThemFromTheirProduct) {
+    const QList<TInsuRec> bought = Bought(kPingan, "鸿盛终身寿险(分红型)", 30, "男", {{"cbPayTerm", "10年"}, {"edInsuAmount", "100000"}});
+    ASSERT_EQ(bought.size(), 3);  // with its two free lines
+    Basket old;
+    for (TInsuRec line : bought) {
+        line.Flows.clear();
+        old << line;
+    }
+    old << OldPlanLine();
+    old[0].Fee += 1;  // what the plan printed then: the figures keep it
+
+    const Basket restored = WithFlowsRestored(old, kPingan, {30, "男"});
+    ASSERT_EQ(restored.size(), 4);
+    for (int i = 0; i < 3; ++i) {
+        const auto flows = Illustration::FlowsOf(restored[i]);
+        ASSERT_TRUE(flows) << i;
+        EXPECT_TRUE(flows->estimated);
+        auto expected = *Illustration::FlowsOf(bought[i]);
+        expected.estimated = true;
+        expected.premiums.perPayment = old[i].Fee;
+        EXPECT_EQ(Illustration::ToJsonText(*flows), Illustration::ToJsonText(expected)) << i;
+    }
+    EXPECT_TRUE(restored[3].Flows.isEmpty());
+
+    const auto plan = Illustration::IllustratePlan(restored, 30, "男", Illustration::SampleBasis());
+    EXPECT_TRUE(plan.anyEstimated);
+    EXPECT_EQ(plan.leftOut, QStringList{"意外伤害保险"});
+    EXPECT_DOUBLE_EQ(plan.rows[0].premium, old[0].Fee);
+    // Without an age nothing can be priced: the basket stays as it was.
+    EXPECT_EQ(WithFlowsRestored(old, kPingan, {-1, "男"}), old);
+}
