@@ -389,6 +389,40 @@ INSTANTIATE_TEST_SUITE_P(
                  "51岁不能投保20年期趸交"},
         StopCase{"鸿泰两全保险(分红型)", 30, "男", {{"edInsuAmount", "100.5"}}, E, ConversionError("100.5")}));
 
+// 祥和's rate is keyed on the insurance term: the pay term follows it, locked, and the line
+// records the pay term its premium was priced for.
+TEST_F(RenshouProducts, XiangheRecordsThePayTermItsPremiumWasPricedFor) {
+    struct Case {
+        Inputs inputs;
+        QString key, payTerm;
+    } const cases[] = {
+        {{{"cbInsuTerm", "15年"}}, "15年年交", "15年"},
+        {{{"cbInsuTerm", "5年"}}, "5年年交", "5年"},
+        {{{"cbInsuTerm", "20年"}, {"cbPayMethod", "趸交"}, {"cbInsuTerm", "10年"}}, "10年趸交", ""},
+        {{{"cbPayMethod", "趸交"}, {"cbPayMethod", "年交"}, {"cbInsuTerm", "20年"}}, "20年年交", "20年"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key.toStdString());
+        ProductSession s(Renshou("祥和定期保险"), 40, "男", kRenshou);
+        EXPECT_FALSE(s.state("cbPayTerm").enabled);
+        Enter(s, c.inputs);
+        Enter(s, {{"edInsuAmount", "100000"}});
+        EXPECT_FALSE(s.state("cbPayTerm").enabled);
+        EXPECT_EQ(s.text("cbPayTerm"), c.payTerm);
+        TEnQuery q(kRenshou);
+        q.RunSQL("select Fee from Tbxianghe where Age=40 and PayMethod=?", {c.key});
+        ASSERT_FALSE(q.Eof());
+        const Outcome out = s.ok();
+        ASSERT_EQ(out.lines.size(), 1);
+        EXPECT_EQ(out.lines[0].PayTerm, c.payTerm);
+        EXPECT_EQ(out.lines[0].Fee, q.AsFloat("Fee") * 100000 / 10000);
+    }
+    // Even a pay term set behind the lock is not what the line records.
+    ProductSession s(Renshou("祥和定期保险"), 40, "男", kRenshou);
+    Enter(s, {{"cbInsuTerm", "15年"}, {"cbPayTerm", "5年"}, {"edInsuAmount", "100000"}});
+    EXPECT_EQ(s.ok().lines.at(0).PayTerm, "15年");
+}
+
 // A zero in a rate table refuses with the product's text.
 TEST_F(RenshouProducts, ZeroRatesAreRefusedWithTheProductsText) {
     TEnQuery q(kRenshou);
@@ -442,13 +476,13 @@ TEST_F(RenshouProducts, PensionPayTermAndStartAgeFollowEachOther) {
     }
 }
 
-TEST_F(RenshouProducts, XiangheSinglePremiumClearsThePayTermButLeavesItEnabled) {
+TEST_F(RenshouProducts, XiangheSinglePremiumClearsThePayTermWhichStaysLocked) {
     ProductSession s(Renshou("祥和定期保险"), 30, "男", kRenshou);
     Enter(s, {{"cbInsuTerm", "15年"}});
     EXPECT_EQ(s.text("cbPayTerm"), "15年");
     Enter(s, {{"cbPayMethod", "趸交"}});
     EXPECT_EQ(s.index("cbPayTerm"), -1);
-    EXPECT_TRUE(s.state("cbPayTerm").enabled);
+    EXPECT_FALSE(s.state("cbPayTerm").enabled);
     Enter(s, {{"cbInsuTerm", "20年"}});
     EXPECT_EQ(s.index("cbPayTerm"), -1);
     Enter(s, {{"cbPayMethod", "年交"}});

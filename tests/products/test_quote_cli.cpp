@@ -73,6 +73,8 @@ TEST_F(QuoteCli, UsageErrorsExitTwo) {
         who("意外伤害保险") + QStringList{"--set", "cbNoSuch=1"},
         who("意外伤害保险") + QStringList{"--set", "cbWorkType=第九类"},
         who("吉祥相伴定期保险") + QStringList{"--set", "cbPayMethod=趸交", "--set", "cbPayTerm=10年"},
+        // 祥和's pay term is the insurance term's, never set on its own.
+        {"--company", "4", "--age", "30", "--sex", "男", "--product", "祥和定期保险", "--set", "cbPayTerm=5年"},
         who("意外伤害保险") + QStringList{"--click", "edInsuAmount"},
         who("意外伤害保险", 30, "X"),
     };

@@ -465,6 +465,24 @@ TEST_F(TaikangProducts, ChangeHandlers) {
     EXPECT_EQ(f.text("cbPayMethod"), "年交");
     EXPECT_TRUE(f.state("cbPayMethod").enabled);
 
+    // 福寿: a pay term never runs past the cover; a shorter one is sold.
+    struct Terms {
+        const char *insuTerm, *payTerm;
+        bool refused;
+    } const terms[] = {{"10年", "20年", true}, {"3年", "30年", true}, {"10年", "10年", false}, {"20年", "10年", false}};
+    for (const Terms& t : terms) {
+        ProductSession p(Taikang("福寿两全保险"), 30, "男", 1);
+        Enter(p, {{"cbInsuTerm", t.insuTerm}, {"cbPayTerm", t.payTerm}, {"edInsuAmount", "10000"}});
+        const Outcome out = p.ok();
+        SCOPED_TRACE(std::string(t.insuTerm) + "/" + t.payTerm);
+        EXPECT_EQ(out.lines.size(), t.refused ? 0 : 1);
+        if (!t.refused) continue;
+        ASSERT_TRUE(out.message);
+        EXPECT_EQ(out.message->kind, Message::Kind::Prompt);
+        EXPECT_EQ(out.message->text, "交费期间不能长于保险期间！");
+        EXPECT_EQ(out.message->focus, "cbPayTerm");
+    }
+
     // 世纪之星B: the pay term names an age only up to 12.
     EXPECT_EQ(ProductSession(Taikang("世纪之星两全保险(分红型)B"), 12, "男", 1).state("cbPayTerm").items,
               QStringList{"至18岁"});

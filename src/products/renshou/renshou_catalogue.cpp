@@ -119,8 +119,10 @@ ProductDecl xianghe() {
     ProductDecl d = Product(kRenshou, "TrenshouxiangheFm", {"祥和定期保险"}, "祥和定期保险");
     const QStringList terms = {"5年", "10年", "15年", "20年"};
     d.controls = {PayMethodCombo({"年交", "趸交"}), PayTermCombo(terms), InsuTermCombo(terms), AmountEdit()};
+    // The rate is keyed on the insurance term, so the pay term follows it and is never the
+    // user's choice; 趸交 clears it.
     d.termMirror = true;
-    // 趸交 clears the pay term but leaves it enabled; 年交 takes the insurance term's item.
+    d.onShow = [](ProductSession& s) { s.setEnabled("cbPayTerm", false); };
     d.onChange = [](ProductSession& s, const QString& control) {
         if (control != QLatin1String("cbPayMethod")) return;
         s.setIndex("cbPayTerm", PayMethodText(s) == kSingle ? -1 : s.index("cbInsuTerm"));
@@ -133,8 +135,8 @@ ProductDecl xianghe() {
     };
     d.premium = FeeTimesAOver(10000);
     d.record = [](const Quote& q, TInsuRec& rec) {
-        // A pay term picked again after 趸交 is not a pay term of a single premium.
-        if (PayMethodText(q.session) == kSingle) rec.PayTerm.clear();
+        // The pay term the premium was priced for: the insurance term, none for 趸交.
+        rec.PayTerm = PayMethodText(q.session) == kSingle ? QString() : rec.InsuTerm;
     };
     d.benefits = {ItemA("身故保险金：%d元")};
     d.flows = [](const Quote& q, const TInsuRec& r) { return Flows(r, {Level(Risk::Death, q.A)}); };

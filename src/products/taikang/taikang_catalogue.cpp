@@ -91,6 +91,12 @@ ProductDecl fushouliangquan() {
         s.setEnabled("cbPayMethod", !shortTerm);
     };
     d.checks = {AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。")};
+    // Premiums are never due after the cover has ended.
+    d.inputChecks = {[](const ProductSession& s) -> std::optional<Message> {
+        if (LeadingNumber(s.text("cbPayTerm")) > LeadingNumber(s.text("cbInsuTerm")))
+            return PromptMessage("交费期间不能长于保险期间！", "cbPayTerm");
+        return std::nullopt;
+    }};
     d.keyRule = KeyRule::K5;
     d.table = AgeKeySexTable("Tbfushouliangquan");
     d.premium = FeeTimesAOver(1000);
