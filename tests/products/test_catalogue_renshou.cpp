@@ -158,7 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Premium in, sum insured out: 1000 yuan buys the row's sum.
         RenshouTableCase{"鸿福相伴两全保险(分红型)", 30, "男", {{"edInsuAmount", "3000"}}, upd("Tbhongfu", kSex), {30, "每3年交", "男"},
                   line("鸿福相伴两全保险(分红型)", "370.35", "保至70岁", "至70岁", "每3年交",
-                       items({"满期保险金：370.35元(70岁时)", "身故保险金：370.35元", kDividend}), 3000)}));
+                       items({"满期保险金：370.35元(70岁时)", "身故保险金：370.35元", kDividend}), 3000)},
+        // A premium in yuan and fen buys its exact share: 3000.50 / 1000 × 123.45 = 370.41.
+        RenshouTableCase{"鸿福相伴两全保险(分红型)", 30, "男", {{"edInsuAmount", "3000.5"}}, upd("Tbhongfu", kSex), {30, "每3年交", "男"},
+                  line("鸿福相伴两全保险(分红型)", "370.41", "保至70岁", "至70岁", "每3年交",
+                       items({"满期保险金：370.41元(70岁时)", "身故保险金：370.41元", kDividend}), 3000.5)}));
 
 // The products whose rate tables the dialog carries.
 struct OwnRateCase {
@@ -244,6 +248,12 @@ INSTANTIATE_TEST_SUITE_P(
                           items({"满期保险金：30397.50元", "身故保险金：无息返还所交保费(因疾病一年内)；6079.50元×保单年数(一年后)",
                                  kDividend}),
                           500)},
+        // Yuan and fen: 10000.50 / 1000 × 1064.74 = 10647.93 (10647.93237).
+        OwnRateCase{"鸿泰两全保险(分红型)", 30, {{"cbInsuTerm", "10年"}, {"edInsuAmount", "10000.5"}},
+                     line("鸿泰两全保险(分红型)", "10647.93", "10年", "10年", "年交",
+                          items({"满期保险金：106479.32元", "身故保险金：无息返还所交保费(因疾病一年内)；10647.93元×保单年数(一年后)",
+                                 kDividend}),
+                          10000.5)},
         OwnRateCase{"鸿泰两全保险(分红型)", 60, {{"cbInsuTerm", "10年"}, {"cbPayMethod", "月交"}, {"edInsuAmount", "100"}},
                      line("鸿泰两全保险(分红型)", "1249.66", "10年", "10年", "月交",
                           items({"满期保险金：12496.60元", "身故保险金：无息返还所交保费(因疾病一年内)；1249.66元×保单年数(一年后)",
@@ -387,7 +397,9 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"鸿泰两全保险(分红型)", 56, "男", {{"cbInsuTerm", "15年"}, {"edInsuAmount", "10000"}}, P, "56岁不能投保15年期年交"},
         StopCase{"鸿泰两全保险(分红型)", 51, "男", {{"cbInsuTerm", "20年"}, {"cbPayMethod", "趸交"}, {"edInsuAmount", "10000"}}, P,
                  "51岁不能投保20年期趸交"},
-        StopCase{"鸿泰两全保险(分红型)", 30, "男", {{"edInsuAmount", "100.5"}}, E, ConversionError("100.5")}));
+        // Its field has no key filter: a letter reaches OK; a premium of 0 buys nothing.
+        StopCase{"鸿泰两全保险(分红型)", 30, "男", {{"edInsuAmount", "100.5元"}}, E, MoneyError("100.5元")},
+        StopCase{"鸿泰两全保险(分红型)", 30, "男", {{"edInsuAmount", "0.0"}}, P, "请输入保费！"}));
 
 // 祥和's rate is keyed on the insurance term: the pay term follows it, locked, and the line
 // records the pay term its premium was priced for.

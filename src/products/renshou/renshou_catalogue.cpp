@@ -583,15 +583,15 @@ ProductDecl zinvB() {
 ProductDecl hongfu() {
     ProductDecl d = Product(kRenshou, "TrenshouhongfuFm", {"鸿福相伴两全保险(分红型)"}, "鸿福相伴两全保险(分红型)",
                             DialogKind::InputsOnly);
-    ControlDecl premium = AmountEdit(QStringLiteral("保费(元)："));
+    ControlDecl premium = PremiumEdit(AmountEdit(QStringLiteral("保费(元)：")));
     premium.hint = QStringLiteral("输入想交的保费");
     d.controls = {PayMethodCombo({"每3年交"}), PayTermCombo({"至70岁"}), InsuTermCombo({"保至70岁"}), premium};
     d.checks = {AgeAtMost(55, "被保险人的年龄已经超过了购买年龄(55岁)。")};
     d.requiredMessage = QStringLiteral("请输入保费！");
     d.key = PayMethodText;
     d.table = AgeKeySexTable("Tbhongfu");
-    d.premium = [](const Quote& q) { return static_cast<double>(q.A); };
-    auto sum = [](const Quote& q) { return static_cast<double>(q.A) / 1000 * q.rate; };
+    d.premium = [](const Quote& q) { return q.amount(); };
+    auto sum = [](const Quote& q) { return q.amount() / 1000 * q.rate; };
     d.record = [sum](const Quote& q, TInsuRec& rec) { rec.Amount = FormatText("%0.2f", {sum(q)}); };
     d.benefits = {Item("满期保险金：%f元(70岁时)", [sum](const Quote& q) { return Args{sum(q)}; }),
                   Item("身故保险金：%f元", [sum](const Quote& q) { return Args{sum(q)}; }), Item(kDividend)};

@@ -170,7 +170,7 @@ ProductDecl zhuyuanyiliao() {
 ProductDecl mianjiaobaofei() {
     ProductDecl d = Product(kTaikang, "TmianjiaobaofeiFm", {"免交保险费保险", "免交保险费特约"}, "免交保险费特约");
     d.controls = {InsuTermCombo({"5年期", "10年期", "15年期", "20年期", "30年期"}),
-                  DigitsEdit("edFee", "主保险费：", 8, true)};
+                  PremiumEdit(DigitsEdit("edFee", "主保险费：", 8, true))};
     d.checks = {AgeAtLeast(16, "被保险人的年龄不到购买年龄(16岁)。")};
     d.requiredControl = QStringLiteral("edFee");
     d.requiredMessage = QStringLiteral("请输入所购买的主险的保费！");
@@ -214,8 +214,9 @@ ProductDecl tiqiangeifu() {
 ProductDecl holderWaiver(const QString& dialogClass, const QString& name, QVector<double> rates,
                          const QString& benefit) {
     ProductDecl d = Product(kTaikang, dialogClass, {name}, name);
+    // The amount is the premium waived: yuan and fen.
     d.controls = {PayMethodCombo({"年交", "月交", "半年交"}), InsuTermCombo({"同主险交费期间"}), PayTermCombo({"同主险"}),
-                  AmountEdit(), Note("Label5", "    投保人与主被保险人必须为同一人才能购买该附险")};
+                  PremiumEdit(AmountEdit()), Note("Label5", "    投保人与主被保险人必须为同一人才能购买该附险")};
     d.checks = {AgeBetween(18, 50, "投保人的年龄已经超过了购买年龄(50岁)或不到购买年龄(18岁)。")};
     d.source = RateSource::Constant;
     d.constantRate = [rates](const ProductSession& s) {
