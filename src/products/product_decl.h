@@ -211,6 +211,9 @@ struct ProductDecl {
     // (no purchase) are refused alike with the message.
     QString requiredControl = QStringLiteral("edInsuAmount");
     QString requiredMessage = QStringLiteral("请输入保额！");
+    // A waiver's edit for the main premium, filled from the plan's main lines when the dialog
+    // opens from a plan; the agent may change it.
+    QString mainPremiumControl;
     // 3. The product's other limits on the inputs and the quantity.
     std::function<std::optional<Message>(const ProductSession&, qint64 quantity)> rangeChecks;
 

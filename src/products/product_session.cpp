@@ -2,10 +2,12 @@
 
 #include "data/globals.h"
 #include "plan/money_text.h"
+#include "plan/plan_logic.h"
 #include "products/rate_lookup.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <stdexcept>
 
@@ -342,6 +344,21 @@ Outcome ProductSession::pattern() {
     // 9. Close the picker.
     out.closePicker = true;
     return out;
+}
+
+void ProductSession::fillMainPremium(double yearly) {
+    if (decl_.mainPremiumControl.isEmpty() || yearly <= 0) return;
+    const QString typed = FixedText(yearly, 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    const ControlDecl* c = decl_.control(decl_.mainPremiumControl);
+    if (c->maxLength > 0 && typed.size() > c->maxLength) return;  // the field could not hold it
+    state(decl_.mainPremiumControl).text = typed;
+}
+
+double MainPremium(const Basket& basket, const std::function<bool(const TInsuRec&)>& isMain) {
+    qint64 fen = 0;
+    for (const TInsuRec& line : basket)
+        if (isMain(line)) fen += qRound64(line.Fee * 100) * PaymentsPerYear(line.PayMethod);
+    return static_cast<double>(fen) / 100;
 }
 
 void AppendLines(const Outcome& outcome, Basket* basket) {

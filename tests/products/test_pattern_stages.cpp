@@ -120,6 +120,34 @@ TEST(PatternStages, MoneyKeepsItsDecimalPointToTheFen) {
     }
 }
 
+TEST(PatternStages, MainPremiumIsAYearOfTheMainLinesToTheFen) {
+    auto plan = [](const QString& name, const QString& payMethod, double fee) {
+        TInsuRec r;
+        r.InsuName = name;
+        r.PayMethod = payMethod;
+        r.Fee = fee;
+        return r;
+    };
+    const Basket basket = {plan("主险甲", "年交", 3000.4), plan("附加乙", "年交", 100), plan("主险丙", "月交", 250.555),
+                           plan("主险丁", "半年交", 0.125)};
+    const auto isMain = [](const TInsuRec& r) { return r.InsuName.startsWith("主险"); };
+    EXPECT_EQ(MainPremium(basket, isMain), 6007.38);  // 3000.40 + 12 × 250.56 + 2 × 0.13
+    EXPECT_EQ(MainPremium({}, isMain), 0.0);
+
+    ProductDecl d = moneyFixture();
+    d.mainPremiumControl = "edInsuAmount";
+    ProductSession s(d, 30, "男", 9);
+    const std::pair<double, const char*> fills[] = {
+        {6007.12, "6007.12"}, {3000.5, "3000.5"}, {3000, "3000"}, {0, "3000"}, {123456789.5, "3000"}};
+    for (const auto& [yearly, text] : fills) {  // nothing for 0 or a premium the field cannot hold
+        s.fillMainPremium(yearly);
+        EXPECT_EQ(s.text("edInsuAmount"), text) << yearly;
+    }
+    ProductSession other(moneyFixture(), 30, "男", 9);  // not a waiver: left alone
+    other.fillMainPremium(3000);
+    EXPECT_EQ(other.text("edInsuAmount"), "");
+}
+
 TEST(PatternStages, RateOverrideAndRefusalUseTheComposedKey) {
     ProductDecl d = fixture();
     QString seenKey;

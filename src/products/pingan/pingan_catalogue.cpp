@@ -485,6 +485,7 @@ ProductDecl waiver(const QString& dialogClass, const QString& name, const QStrin
     term.hint = QStringLiteral("同主险的交费期间");
     d.controls = {PremiumEdit(AmountEdit("豁免保额：")), term, PayMethodCombo(kRegularModes)};
     d.requiredMessage = QStringLiteral("请输入豁免保额！");
+    d.mainPremiumControl = QStringLiteral("edInsuAmount");
     d.keyRule = KeyRule::InsuTerm;
     d.table = {table, {AgeColumn(), KeyColumnNamed("InsuTerm"), SexColumn()}};
     d.refusal = [](const ProductSession& s, const QString& key) {
