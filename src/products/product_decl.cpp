@@ -15,7 +15,14 @@ ControlDecl Combo(const QString& name, const QString& label, const QStringList& 
 }
 
 ControlDecl AmountEdit(const QString& label) {
-    return DigitsEdit(QStringLiteral("edInsuAmount"), label, 8, true);
+    ControlDecl c = DigitsEdit(QStringLiteral("edInsuAmount"), label, 8, true);
+    c.money = MoneyInput::WholeYuan;
+    return c;
+}
+
+ControlDecl PremiumEdit(ControlDecl edit) {
+    edit.money = MoneyInput::Fen;
+    return edit;
 }
 
 ControlDecl DigitsEdit(const QString& name, const QString& label, int maxLength, bool enterRunsOk,
@@ -97,11 +104,11 @@ BenefitItem ItemA(const QString& templ) {
 }
 
 std::function<double(const Quote&)> FeeTimesAOver(double divisor) {
-    return [divisor](const Quote& q) { return q.rate * static_cast<double>(q.A) / divisor * q.factor; };
+    return [divisor](const Quote& q) { return q.rate * q.amount() / divisor * q.factor; };
 }
 
 std::function<double(const Quote&)> AOverTimesRate(double divisor) {
-    return [divisor](const Quote& q) { return static_cast<double>(q.A) / divisor * q.rate * q.factor; };
+    return [divisor](const Quote& q) { return q.amount() / divisor * q.rate * q.factor; };
 }
 
 namespace {

@@ -28,6 +28,10 @@ enum class ControlKind {
     Sheet,   // starts a tab sheet: the controls after it, up to the next sheet, are on it
 };
 
+// An edit that holds money. Its key handler lets the decimal point through, so a typed fraction
+// is never silently lost: whole yuan (a sum insured) refuse it at OK, Fen reads it to the fen.
+enum class MoneyInput { None, WholeYuan, Fen };
+
 struct ControlDecl {
     QString name;  // the control's name: cbPayMethod, edInsuAmount, ...
     ControlKind kind = ControlKind::Combo;
@@ -36,6 +40,7 @@ struct ControlDecl {
     int defaultIndex = 0;
     int maxLength = 0;        // 0: no limit
     bool digitsOnly = false;  // key handler: digits, backspace and Enter only
+    MoneyInput money = MoneyInput::None;
     bool enterRunsOk = false;
     bool checked = false;
     QString text;    // start text of an edit
@@ -45,8 +50,10 @@ struct ControlDecl {
 };
 
 ControlDecl Combo(const QString& name, const QString& label, const QStringList& items, int defaultIndex = 0);
-// The sum insured: 8 digits at most, digits only, Enter runs OK.
+// The sum insured: 8 characters at most, whole yuan, Enter runs OK.
 ControlDecl AmountEdit(const QString& label = QStringLiteral("保额(元)："));
+// A premium typed in yuan and fen (a waiver's main premium, a premium-driven product's premium).
+ControlDecl PremiumEdit(ControlDecl edit);
 ControlDecl DigitsEdit(const QString& name, const QString& label, int maxLength, bool enterRunsOk,
                        const QString& suffix = QString(), const QString& start = QString());
 ControlDecl CheckBox(const QString& name, const QString& caption, bool checked);
@@ -79,6 +86,10 @@ struct Quote {
     double rate = 0.0;
     double factor = 1.0;
     double premium = 0.0;
+    std::optional<qint64> fen;  // a quantity read to the fen (A holds its whole yuan)
+
+    // The quantity as premiums are priced from it: exact to the fen where it was typed so.
+    double amount() const { return fen ? static_cast<double>(*fen) / 100 : static_cast<double>(A); }
 };
 
 using Args = QVector<FormatArg>;
@@ -196,9 +207,13 @@ struct ProductDecl {
     // 1b. Inputs other than the quantity (a joint insured's age), checked in order before it;
     // unlike the eligibility checks they depend on what the user typed, not on the insured.
     QVector<Check> inputChecks;
-    // 2. The quantity: sum insured, main premium, units; empty control: none.
+    // 2. The quantity: sum insured, main premium, units; empty control: none. Empty and zero
+    // (no purchase) are refused alike with the message.
     QString requiredControl = QStringLiteral("edInsuAmount");
     QString requiredMessage = QStringLiteral("请输入保额！");
+    // A waiver's edit for the main premium, filled from the plan's main lines when the dialog
+    // opens from a plan; the agent may change it.
+    QString mainPremiumControl;
     // 3. The product's other limits on the inputs and the quantity.
     std::function<std::optional<Message>(const ProductSession&, qint64 quantity)> rangeChecks;
 

@@ -253,6 +253,11 @@ void ProductDialog::run(const std::function<Outcome()>& action) {
     if (outcome.closePicker) emit closePickerRequested();
 }
 
+void ProductDialog::fillMainPremium(double yearly) {
+    session_.fillMainPremium(yearly);
+    sync();
+}
+
 void ProductDialog::btnOkClick() {
     run([this] { return session_.ok(); });
 }

@@ -27,6 +27,8 @@ public:
     QWidget* control(const QString& name) const { return widgets_.value(name); }
     QPushButton* okButton() const { return btnOk; }
     QPushButton* closeButton() const { return btnClose; }
+    // A waiver opened from a plan starts with the plan's main premium (ProductSession::fillMainPremium).
+    void fillMainPremium(double yearly);
 
 public slots:
     void btnOkClick();

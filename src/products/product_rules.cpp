@@ -123,6 +123,24 @@ std::optional<qint64> ParseInteger(const QString& text) {
     return v;
 }
 
+std::optional<qint64> ParseFen(const QString& text) {
+    static const QRegularExpression re(QStringLiteral("^([0-9]*)(?:\\.([0-9]{0,2}))?$"));
+    const QRegularExpressionMatch m = re.match(text);
+    if (!m.hasMatch()) return std::nullopt;
+    const QString yuan = m.captured(1);
+    const QString fen = m.captured(2);
+    if (yuan.isEmpty() && fen.isEmpty()) return std::nullopt;
+    bool ok = true;
+    const qint64 whole = yuan.isEmpty() ? 0 : yuan.toLongLong(&ok);
+    if (!ok || whole > std::numeric_limits<int>::max()) return std::nullopt;
+    const qint64 cents = fen.isEmpty() ? 0 : fen.leftJustified(2, '0').toLongLong();
+    return whole * 100 + cents;
+}
+
+QString MoneyError(const QString& text) {
+    return QStringLiteral("“%1”不是有效的金额(最多两位小数)。").arg(text);
+}
+
 QString ConversionError(const QString& text) {
     return QStringLiteral("“%1”不是有效的整数值。").arg(text);
 }

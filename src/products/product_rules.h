@@ -77,6 +77,10 @@ QString Li(const QString& text);
 // platform's integer range (the caller shows ConversionError).
 std::optional<qint64> ParseInteger(const QString& text);
 QString ConversionError(const QString& text);
+// Typed money in fen: digits with at most two decimals ("3095.1" -> 309510, "0.05" -> 5). Empty
+// optional for anything else, a sign included (the caller shows MoneyError).
+std::optional<qint64> ParseFen(const QString& text);
+QString MoneyError(const QString& text);
 
 // "45岁不能20年年交": the refusal of a zero rate.
 QString RefusalText(int age, const QString& key);

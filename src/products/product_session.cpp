@@ -2,10 +2,12 @@
 
 #include "data/globals.h"
 #include "plan/money_text.h"
+#include "plan/plan_logic.h"
 #include "products/rate_lookup.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <stdexcept>
 
@@ -74,6 +76,7 @@ void ProductSession::setIndex(const QString& name, int index) {
 
 bool ProductSession::acceptsKey(const ControlDecl& control, QChar key) {
     if (!control.digitsOnly) return true;
+    if (key == '.' && control.money != MoneyInput::None) return true;
     return key.unicode() >= '0' && key.unicode() <= '9';
 }
 
@@ -245,7 +248,7 @@ ProductSession::RateFound ProductSession::findRate() const {
 Outcome ProductSession::clickPayout() {
     Outcome out;
     if (!decl_.payout.rateFirst) {
-        Quote quote{*this, 0, QString(), 0.0, 1.0, 0.0};
+        Quote quote{*this, 0, QString(), 0.0, 1.0, 0.0, std::nullopt};
         out.message = decl_.payout.compute(*this, quote);
         return out;
     }
@@ -255,7 +258,7 @@ Outcome ProductSession::clickPayout() {
         out.message = found.message;
         return out;
     }
-    Quote quote{*this, 0, found.key, found.rate, 1.0, 0.0};
+    Quote quote{*this, 0, found.key, found.rate, 1.0, 0.0, std::nullopt};
     out.message = decl_.payout.compute(*this, quote);
     return out;
 }
@@ -273,14 +276,26 @@ Outcome ProductSession::pattern() {
     for (const Check& check : decl_.inputChecks)
         if (auto m = check(*this)) return stop(*m);
 
-    // 2. Required input, converted as the premium formula will read it.
+    // 2. Required input, converted as the premium formula will read it. Zero buys nothing, so
+    // it is refused like an empty field.
     qint64 quantity = 0;
+    std::optional<qint64> fen;
     if (!decl_.requiredControl.isEmpty()) {
         const QString typed = text(decl_.requiredControl).trimmed();
-        if (typed.isEmpty()) return stop(PromptMessage(decl_.requiredMessage, decl_.requiredControl));
-        const auto value = ParseInteger(typed);
-        if (!value) return stop(ErrorMessage(ConversionError(typed)));
-        quantity = *value;
+        const Message required = PromptMessage(decl_.requiredMessage, decl_.requiredControl);
+        if (typed.isEmpty()) return stop(required);
+        const ControlDecl* c = decl_.control(decl_.requiredControl);
+        if (c && c->money == MoneyInput::Fen) {
+            fen = ParseFen(typed);
+            if (!fen) return stop(ErrorMessage(MoneyError(typed)));
+            quantity = *fen / 100;
+            if (*fen <= 0) return stop(required);
+        } else {
+            const auto value = ParseInteger(typed);
+            if (!value) return stop(ErrorMessage(ConversionError(typed)));
+            quantity = *value;
+            if (quantity <= 0) return stop(required);
+        }
     }
 
     // 3. The product's other limits.
@@ -294,7 +309,7 @@ Outcome ProductSession::pattern() {
         return out;
     }
     if (found.message) return stop(*found.message);
-    Quote quote{*this, quantity, found.key, found.rate, 1.0, 0.0};
+    Quote quote{*this, quantity, found.key, found.rate, 1.0, 0.0, fen};
 
     // 5. A payout from the rate.
     if (decl_.payout.isSet())
@@ -329,6 +344,21 @@ Outcome ProductSession::pattern() {
     // 9. Close the picker.
     out.closePicker = true;
     return out;
+}
+
+void ProductSession::fillMainPremium(double yearly) {
+    if (decl_.mainPremiumControl.isEmpty() || yearly <= 0) return;
+    const QString typed = FixedText(yearly, 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    const ControlDecl* c = decl_.control(decl_.mainPremiumControl);
+    if (c->maxLength > 0 && typed.size() > c->maxLength) return;  // the field could not hold it
+    state(decl_.mainPremiumControl).text = typed;
+}
+
+double MainPremium(const Basket& basket, const std::function<bool(const TInsuRec&)>& isMain) {
+    qint64 fen = 0;
+    for (const TInsuRec& line : basket)
+        if (isMain(line)) fen += qRound64(line.Fee * 100) * PaymentsPerYear(line.PayMethod);
+    return static_cast<double>(fen) / 100;
 }
 
 void AppendLines(const Outcome& outcome, Basket* basket) {

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace Products {
 
@@ -52,6 +53,9 @@ public:
     void toggle(const QString& name, bool checked);
     Outcome click(const QString& name);  // btnOk, btnClose or a link
     Outcome ok();                        // the OK pattern
+    // A waiver's main premium as a year's premium in yuan: written into its main-premium edit
+    // (nothing when the product has none, the premium is 0 or the text would not fit).
+    void fillMainPremium(double yearly);
     // The key handler of an edit: would this character be accepted?
     static bool acceptsKey(const ControlDecl& control, QChar key);
 
@@ -103,6 +107,10 @@ private:
     QHash<QString, ControlState> state_;
     QString activeSheet_;
 };
+
+// What the basket's main lines cost in a year (each fee, to the fen, times its payments a year);
+// isMain tells a main line from a rider.
+double MainPremium(const Basket& basket, const std::function<bool(const TInsuRec&)>& isMain);
 
 // Appends the lines of a successful OK to the basket (when there is one) and sets ProductAdded.
 void AppendLines(const Outcome& outcome, Basket* basket);

@@ -166,6 +166,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"附加豁免保险费保险(B)", 20, "男", {{"cbInsuTerm", "45年"}, {"cbPayMethod", "月交"}, {"edInsuAmount", "5000"}},
              "update TbfujiahuomianB set Fee=? where Age=? and InsuTerm=? and Sex=?", {20, "45年", "男"},
              5000.0 / 1000 * 123.45 * 0.09, {line("附加豁免保险费保险(B)", "5000", "45年", "", "月交", "")}},
+        // The waived premium is money: priced to the fen, kept as typed.
+        Case{"附加豁免保险费保险(B)", 20, "男", {{"cbInsuTerm", "45年"}, {"edInsuAmount", "5000.05"}},
+             "update TbfujiahuomianB set Fee=? where Age=? and InsuTerm=? and Sex=?", {20, "45年", "男"},
+             5000.05 / 1000 * 123.45, {line("附加豁免保险费保险(B)", "5000.05", "45年", "", "年交", "")}},
         // The dialog's own rates: the tables by age and sex, then the accident riders by party.
         Case{"世纪彩虹少儿两全保险(分红型)", 7, "男", {{"cbPayMethod", "季交"}, {"edInsuAmount", "10000"}}, "", {},
              10000.0 / 10000 * 3381 * 0.265,
@@ -405,6 +409,10 @@ INSTANTIATE_TEST_SUITE_P(
         Stop{"附加豁免保险费保险(B)", 19, "男", {{"edInsuAmount", "1000"}}, "", {}, kError, kHuomianAge},
         Stop{"附加豁免保险费保险(B)", 51, "男", {{"edInsuAmount", "1000"}}, "", {}, kError, kHuomianAge},
         Stop{"附加豁免保险费保险(B)", 30, "男", {}, "", {}, kPrompt, "请输入豁免保额！"},
+        Stop{"附加豁免保险费保险(B)", 30, "男", {{"edInsuAmount", "0.00"}}, "", {}, kPrompt, "请输入豁免保额！"},
+        Stop{"附加豁免保险费保险(B)", 30, "男", {{"edInsuAmount", "1000.555"}}, "", {}, kError, MoneyError("1000.555")},
+        // No amount is no purchase (it cost 18 with the benefit "100—0元").
+        Stop{"附加意外伤害医疗保险(2002)", 30, "男", {{"edInsuAmount", "0"}}, "", {}, kPrompt, "请输入保额！"},
         Stop{"附加豁免保险费保险(B)", 30, "女", {{"cbInsuTerm", "10年"}, {"edInsuAmount", "1000"}},
              "update TbfujiahuomianB set Fee=? where Age=? and InsuTerm=? and Sex=?", {30, "10年", "女"}, kPrompt,
              "30岁不能选择10年的保险期间"},

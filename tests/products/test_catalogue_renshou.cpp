@@ -158,7 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Premium in, sum insured out: 1000 yuan buys the row's sum.
         RenshouTableCase{"鸿福相伴两全保险(分红型)", 30, "男", {{"edInsuAmount", "3000"}}, upd("Tbhongfu", kSex), {30, "每3年交", "男"},
                   line("鸿福相伴两全保险(分红型)", "370.35", "保至70岁", "至70岁", "每3年交",
-                       items({"满期保险金：370.35元(70岁时)", "身故保险金：370.35元", kDividend}), 3000)}));
+                       items({"满期保险金：370.35元(70岁时)", "身故保险金：370.35元", kDividend}), 3000)},
+        // A premium in yuan and fen buys its exact share: 3000.50 / 1000 × 123.45 = 370.41.
+        RenshouTableCase{"鸿福相伴两全保险(分红型)", 30, "男", {{"edInsuAmount", "3000.5"}}, upd("Tbhongfu", kSex), {30, "每3年交", "男"},
+                  line("鸿福相伴两全保险(分红型)", "370.41", "保至70岁", "至70岁", "每3年交",
+                       items({"满期保险金：370.41元(70岁时)", "身故保险金：370.41元", kDividend}), 3000.5)}));
 
 // The products whose rate tables the dialog carries.
 struct OwnRateCase {
@@ -244,6 +248,12 @@ INSTANTIATE_TEST_SUITE_P(
                           items({"满期保险金：30397.50元", "身故保险金：无息返还所交保费(因疾病一年内)；6079.50元×保单年数(一年后)",
                                  kDividend}),
                           500)},
+        // Yuan and fen: 10000.50 / 1000 × 1064.74 = 10647.93 (10647.93237).
+        OwnRateCase{"鸿泰两全保险(分红型)", 30, {{"cbInsuTerm", "10年"}, {"edInsuAmount", "10000.5"}},
+                     line("鸿泰两全保险(分红型)", "10647.93", "10年", "10年", "年交",
+                          items({"满期保险金：106479.32元", "身故保险金：无息返还所交保费(因疾病一年内)；10647.93元×保单年数(一年后)",
+                                 kDividend}),
+                          10000.5)},
         OwnRateCase{"鸿泰两全保险(分红型)", 60, {{"cbInsuTerm", "10年"}, {"cbPayMethod", "月交"}, {"edInsuAmount", "100"}},
                      line("鸿泰两全保险(分红型)", "1249.66", "10年", "10年", "月交",
                           items({"满期保险金：12496.60元", "身故保险金：无息返还所交保费(因疾病一年内)；1249.66元×保单年数(一年后)",
@@ -389,7 +399,43 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"鸿泰两全保险(分红型)", 56, "男", {{"cbInsuTerm", "15年"}, {"edInsuAmount", "10000"}}, P, "56岁不能投保15年期年交"},
         StopCase{"鸿泰两全保险(分红型)", 51, "男", {{"cbInsuTerm", "20年"}, {"cbPayMethod", "趸交"}, {"edInsuAmount", "10000"}}, P,
                  "51岁不能投保20年期趸交"},
-        StopCase{"鸿泰两全保险(分红型)", 30, "男", {{"edInsuAmount", "100.5"}}, E, ConversionError("100.5")}));
+        // Its field has no key filter: a letter reaches OK; a premium of 0 buys nothing.
+        StopCase{"鸿泰两全保险(分红型)", 30, "男", {{"edInsuAmount", "100.5元"}}, E, MoneyError("100.5元")},
+        StopCase{"鸿泰两全保险(分红型)", 30, "男", {{"edInsuAmount", "0.0"}}, P, "请输入保费！"}));
+
+// 祥和's rate is keyed on the insurance term: the pay term follows it, locked, and the line
+// records the pay term its premium was priced for.
+TEST_F(RenshouProducts, XiangheRecordsThePayTermItsPremiumWasPricedFor) {
+    struct Case {
+        Inputs inputs;
+        QString key, payTerm;
+    } const cases[] = {
+        {{{"cbInsuTerm", "15年"}}, "15年年交", "15年"},
+        {{{"cbInsuTerm", "5年"}}, "5年年交", "5年"},
+        {{{"cbInsuTerm", "20年"}, {"cbPayMethod", "趸交"}, {"cbInsuTerm", "10年"}}, "10年趸交", ""},
+        {{{"cbPayMethod", "趸交"}, {"cbPayMethod", "年交"}, {"cbInsuTerm", "20年"}}, "20年年交", "20年"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key.toStdString());
+        ProductSession s(Renshou("祥和定期保险"), 40, "男", kRenshou);
+        EXPECT_FALSE(s.state("cbPayTerm").enabled);
+        Enter(s, c.inputs);
+        Enter(s, {{"edInsuAmount", "100000"}});
+        EXPECT_FALSE(s.state("cbPayTerm").enabled);
+        EXPECT_EQ(s.text("cbPayTerm"), c.payTerm);
+        TEnQuery q(kRenshou);
+        q.RunSQL("select Fee from Tbxianghe where Age=40 and PayMethod=?", {c.key});
+        ASSERT_FALSE(q.Eof());
+        const Outcome out = s.ok();
+        ASSERT_EQ(out.lines.size(), 1);
+        EXPECT_EQ(out.lines[0].PayTerm, c.payTerm);
+        EXPECT_EQ(out.lines[0].Fee, q.AsFloat("Fee") * 100000 / 10000);
+    }
+    // Even a pay term set behind the lock is not what the line records.
+    ProductSession s(Renshou("祥和定期保险"), 40, "男", kRenshou);
+    Enter(s, {{"cbInsuTerm", "15年"}, {"cbPayTerm", "5年"}, {"edInsuAmount", "100000"}});
+    EXPECT_EQ(s.ok().lines.at(0).PayTerm, "15年");
+}
 
 // A zero in a rate table refuses with the product's text.
 TEST_F(RenshouProducts, ZeroRatesAreRefusedWithTheProductsText) {
@@ -444,13 +490,13 @@ TEST_F(RenshouProducts, PensionPayTermAndStartAgeFollowEachOther) {
     }
 }
 
-TEST_F(RenshouProducts, XiangheSinglePremiumClearsThePayTermButLeavesItEnabled) {
+TEST_F(RenshouProducts, XiangheSinglePremiumClearsThePayTermWhichStaysLocked) {
     ProductSession s(Renshou("祥和定期保险"), 30, "男", kRenshou);
     Enter(s, {{"cbInsuTerm", "15年"}});
     EXPECT_EQ(s.text("cbPayTerm"), "15年");
     Enter(s, {{"cbPayMethod", "趸交"}});
     EXPECT_EQ(s.index("cbPayTerm"), -1);
-    EXPECT_TRUE(s.state("cbPayTerm").enabled);
+    EXPECT_FALSE(s.state("cbPayTerm").enabled);
     Enter(s, {{"cbInsuTerm", "20年"}});
     EXPECT_EQ(s.index("cbPayTerm"), -1);
     Enter(s, {{"cbPayMethod", "年交"}});

@@ -206,11 +206,6 @@ INSTANTIATE_TEST_SUITE_P(
                      withFee(line("附加意外伤害医疗保险", "50000", "一年", "一年", "年交",
                                   items({"住院津贴保险金：实际住院天数×750 元", "住院医疗费用保险金：医疗总费用×90％"})),
                              136 + 124 * 49)},
-        // No units cost nothing (not the first unit's charge less a further one).
-        ConstantCase{"附加意外伤害医疗", 30, {{"edNum", "0"}},
-                     withFee(line("附加意外伤害医疗保险", "0", "一年", "一年", "年交",
-                                  items({"住院津贴保险金：实际住院天数×0 元", "住院医疗费用保险金：医疗总费用×90％"})),
-                             0)},
         ConstantCase{"附加意外伤害医疗费补偿医疗保险", 40, {{"edInsuAmount", "20000"}, {"cbWorkType", "第二级"}},
                      withFee(line("附加意外伤害医疗费补偿医疗保险", "20000", "一年", "一年", "年交",
                                   items({"意外伤害医疗费用保险金：每次事故最高20000元(扣除100元后按80%给付)"})),
@@ -328,6 +323,12 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"附加定期看护收入保障医疗", 30, {}, P, "请输入购买份数！", "edNum"},
         StopCase{"附加定期看护收入保障医疗", 30, {{"edNum", "11"}}, P, "该附险最多可以购买10份。", ""},
         StopCase{"附加意外伤害医疗", 30, {{"edNum", " "}}, P, "请输入购买份数！", "edNum"},
+        // No units are no purchase: asked for like none typed (not a line costing 0).
+        StopCase{"附加意外伤害医疗", 30, {{"edNum", "0"}}, P, "请输入购买份数！", "edNum"},
+        StopCase{"附加定期看护收入保障医疗", 30, {{"edNum", "00"}}, P, "请输入购买份数！", "edNum"},
+        StopCase{"太平无忧(分红型)", 30, {{"edInsuAmount", "0"}}, P, "请输入保额！", "edInsuAmount"},
+        // A sum insured is whole yuan: a typed point is refused, never dropped into a larger sum.
+        StopCase{"太平无忧(分红型)", 30, {{"edInsuAmount", "10000.5"}}, E, "“10000.5”不是有效的整数值。", ""},
         StopCase{"附加意外伤害医疗", 30, {{"edNum", "51"}}, P, "该附险最多可以购买50份。", ""},
         // Without a key filter a letter reaches the conversion.
         StopCase{"附加意外伤害医疗", 30, {{"edNum", "3a"}}, E, "“3a”不是有效的整数值。", ""},

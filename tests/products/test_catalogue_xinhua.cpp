@@ -254,7 +254,10 @@ TEST_F(XinhuaProducts, LimitsStopWithTheirMessages) {
     } const cases[] = {
         {"人身意外伤害保险", {{"edInsuAmount", "4999"}}, Message::Kind::Error, "本险种的最低保险金额为5000元！", "edInsuAmount"},
         {"人身意外伤害保险", {}, Message::Kind::Prompt, "请输入保险金额！", "edInsuAmount"},
-        {"附加意外伤害医疗保险", {{"edInsuAmount", "0"}}, Message::Kind::Error, "本险种的最低保险金额为5000元！", "edInsuAmount"},
+        {"附加意外伤害医疗保险", {{"edInsuAmount", "0"}}, Message::Kind::Prompt, "请输入保险金额！", "edInsuAmount"},
+        {"附加意外伤害医疗保险", {{"edInsuAmount", "1"}}, Message::Kind::Error, "本险种的最低保险金额为5000元！", "edInsuAmount"},
+        {"附加住院补贴保险", {{"edNum", "0"}}, Message::Kind::Prompt, "请输入购买份数！", "edNum"},
+        {"金色年华养老金保险", {{"edInsuAmount", "0"}}, Message::Kind::Prompt, "请输入购买份数！", "edInsuAmount"},
         {"附加意外伤害医疗保险", {}, Message::Kind::Prompt, "请输入保险金额！", "edInsuAmount"},
         {"附加住院补贴保险", {{"edNum", "6"}}, Message::Kind::Error, "同一被保险人最多只能购买5份！", "edNum"},
         {"附加住院补贴保险", {}, Message::Kind::Prompt, "请输入购买份数！", "edNum"},

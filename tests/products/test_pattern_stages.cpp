@@ -50,6 +50,104 @@ TEST(PatternStages, ChecksRunInTheirOrderBeforeTheQuantity) {
     }
 }
 
+// The fixture with its amount in yuan and fen, as a premium-driven product has it.
+ProductDecl moneyFixture() {
+    ProductDecl d = fixture();
+    d.controls.last() = PremiumEdit(AmountEdit());
+    return d;
+}
+
+TEST(PatternStages, ZeroBuysNothingAndIsAskedForLikeAnEmptyQuantity) {
+    const ProductDecl whole = fixture();
+    const ProductDecl money = moneyFixture();
+    const std::pair<const ProductDecl*, const char*> cases[] = {
+        {&whole, ""}, {&whole, "0"}, {&whole, "00"}, {&whole, " 000 "}, {&whole, "-5"},
+        {&money, "0"}, {&money, "0.00"}, {&money, ".0"}};
+    for (const auto& [decl, typed] : cases) {
+        ProductSession s(*decl, 30, "男", 9);
+        s.state("edInsuAmount").text = typed;  // pasted: the key handler is not asked
+        const Outcome out = s.ok();
+        ASSERT_TRUE(out.message) << typed;
+        EXPECT_EQ(out.message->kind, Message::Kind::Prompt) << typed;
+        EXPECT_EQ(out.message->text, "请输入保额！") << typed;
+        EXPECT_EQ(out.message->focus, "edInsuAmount");
+        EXPECT_TRUE(out.lines.isEmpty());
+        EXPECT_FALSE(out.closePicker);
+    }
+    // The smallest purchases go through.
+    for (const auto& [decl, typed] : {std::pair{&whole, "1"}, std::pair{&money, "0.01"}}) {
+        ProductSession s(*decl, 30, "男", 9);
+        s.state("edInsuAmount").text = typed;
+        EXPECT_EQ(s.ok().lines.size(), 1) << typed;
+    }
+}
+
+TEST(PatternStages, MoneyKeepsItsDecimalPointToTheFen) {
+    const ProductDecl whole = fixture();
+    const ProductDecl money = moneyFixture();
+    struct Case {
+        const ProductDecl* decl;
+        const char* keys;  // typed key by key
+        const char* kept;  // what the field holds
+        double fee;        // 2.5 per thousand; unused where an error is expected
+        const char* error;
+    } const cases[] = {
+        {&money, "3095.1", "3095.1", 2.5 * 3095.1 / 1000, nullptr},
+        {&money, "3095.10", "3095.10", 2.5 * 3095.1 / 1000, nullptr},
+        {&money, "20000", "20000", 2.5 * 20000 / 1000, nullptr},
+        {&money, "3a0.5", "30.5", 2.5 * 30.5 / 1000, nullptr},  // a letter is still dropped as typed
+        {&money, "3095.123", "3095.123", 0, "“3095.123”不是有效的金额(最多两位小数)。"},
+        {&money, "1.2.3", "1.2.3", 0, "“1.2.3”不是有效的金额(最多两位小数)。"},
+        // A sum insured is whole yuan: its fraction is refused, not dropped into a ten times larger sum.
+        {&whole, "100000.5", "100000.5", 0, "“100000.5”不是有效的整数值。"},
+        {&whole, "20000", "20000", 2.5 * 20000 / 1000, nullptr},
+    };
+    for (const Case& c : cases) {
+        ProductSession s(*c.decl, 30, "男", 9);
+        s.type("edInsuAmount", c.keys);
+        EXPECT_EQ(s.text("edInsuAmount"), c.kept);
+        const Outcome out = s.ok();
+        if (c.error) {
+            ASSERT_TRUE(out.message) << c.keys;
+            EXPECT_EQ(out.message->kind, Message::Kind::Error);
+            EXPECT_EQ(out.message->text, c.error);
+            EXPECT_TRUE(out.lines.isEmpty());
+        } else {
+            ASSERT_EQ(out.lines.size(), 1) << c.keys;
+            EXPECT_EQ(out.lines[0].Fee, c.fee) << c.keys;
+            EXPECT_EQ(out.lines[0].Amount, c.kept);
+        }
+    }
+}
+
+TEST(PatternStages, MainPremiumIsAYearOfTheMainLinesToTheFen) {
+    auto plan = [](const QString& name, const QString& payMethod, double fee) {
+        TInsuRec r;
+        r.InsuName = name;
+        r.PayMethod = payMethod;
+        r.Fee = fee;
+        return r;
+    };
+    const Basket basket = {plan("主险甲", "年交", 3000.4), plan("附加乙", "年交", 100), plan("主险丙", "月交", 250.555),
+                           plan("主险丁", "半年交", 0.125)};
+    const auto isMain = [](const TInsuRec& r) { return r.InsuName.startsWith("主险"); };
+    EXPECT_EQ(MainPremium(basket, isMain), 6007.38);  // 3000.40 + 12 × 250.56 + 2 × 0.13
+    EXPECT_EQ(MainPremium({}, isMain), 0.0);
+
+    ProductDecl d = moneyFixture();
+    d.mainPremiumControl = "edInsuAmount";
+    ProductSession s(d, 30, "男", 9);
+    const std::pair<double, const char*> fills[] = {
+        {6007.12, "6007.12"}, {3000.5, "3000.5"}, {3000, "3000"}, {0, "3000"}, {123456789.5, "3000"}};
+    for (const auto& [yearly, text] : fills) {  // nothing for 0 or a premium the field cannot hold
+        s.fillMainPremium(yearly);
+        EXPECT_EQ(s.text("edInsuAmount"), text) << yearly;
+    }
+    ProductSession other(moneyFixture(), 30, "男", 9);  // not a waiver: left alone
+    other.fillMainPremium(3000);
+    EXPECT_EQ(other.text("edInsuAmount"), "");
+}
+
 TEST(PatternStages, RateOverrideAndRefusalUseTheComposedKey) {
     ProductDecl d = fixture();
     QString seenKey;

@@ -116,4 +116,14 @@ TEST(TypedAmounts, WholeNumbersOfTheIntegerRangeOnly) {
     EXPECT_EQ(RefusalText(45, "20年年交"), "45岁不能20年年交");
 }
 
+TEST(TypedAmounts, MoneyIsReadToTheFenAndNeverLosesItsPoint) {
+    const std::pair<const char*, qint64> good[] = {{"3095.1", 309510}, {"3095.10", 309510}, {"3095", 309500},
+                                                   {"3095.", 309500},  {".5", 50},          {"0.05", 5},
+                                                   {"0", 0},           {"12345678", 1234567800}};
+    for (const auto& [text, fen] : good) EXPECT_EQ(ParseFen(text), fen) << text;
+    for (const char* bad : {"", ".", "3095.123", "30a5", "1.2.3", "-5", "+5", " 5", "1,5", "2147483648"})
+        EXPECT_FALSE(ParseFen(bad)) << bad;
+    EXPECT_EQ(MoneyError("30a5"), "“30a5”不是有效的金额(最多两位小数)。");
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/messages.h"
 #include "data/en_query.h"
 #include "data/globals.h"
+#include "plan/money_text.h"
 #include "products/catalogue.h"
 #include "products/product_dialog.h"
 #include "support/test_data.h"
@@ -170,6 +171,44 @@ TEST_F(PickerWindow, OkAppendsAndClosesTheDialogsRefusalKeepsItOpen) {
     EXPECT_EQ(basket.size(), 1);
 }
 
+TEST_F(PickerWindow, AWaiverStartsWithThePlansMainPremiumAndKeepsItsFen) {
+    setList(1, {"住院医疗保险", "世纪长安终身保险"}, {"意外伤害保险", "附加投保人失能豁免保费保险", "免交保险费特约"});
+    TEnQuery(1).ExecuteSQL("update Tbmianjiaobaofei set FeePer=0.44 where Age=30 and InsuTerm='5年期'");
+    // Main lines count a year's premium each: one known by its dialog (a main name opens it), one
+    // of an old plan known by its name only, paid monthly. A rider's premium is not a main premium.
+    auto plan = [](const QString& name, const QString& dialogClass, const QString& payMethod, double fee) {
+        TInsuRec r;
+        r.InsuName = name;
+        r.DialogClass = dialogClass;
+        r.PayMethod = payMethod;
+        r.Fee = fee;
+        return r;
+    };
+    basket = {plan("住院医疗保险特约", "TzhuyuanyiliaoFm", "年交", 2500.25), plan("意外伤害保险", "TyiwaishanghaiFm", "年交", 200),
+              plan("世纪长安终身保险", "", "月交", 50.1)};
+    const QString mainPremium = "3101.45";  // 2500.25 + 12 × 50.10
+
+    TInsuListFm picker(1, basket);
+    picker.show();
+    picker.rbSecClick();
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(picker.currentProduct()->control("edInsuAmount"))->text().isEmpty());
+    click(picker, "附加投保人失能豁免保费保险");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(picker.currentProduct()->control("edInsuAmount"))->text(), mainPremium);
+
+    click(picker, "免交保险费特约");
+    auto* fee = qobject_cast<QLineEdit*>(picker.currentProduct()->control("edFee"));
+    EXPECT_EQ(fee->text(), mainPremium);
+    // The agent types another premium; its decimal point stays and prices to the fen.
+    fee->clear();
+    fee->setFocus();
+    for (QChar c : QString("3095.1")) key(fee, c.unicode(), QString(c));
+    EXPECT_EQ(fee->text(), "3095.1");
+    key(fee, Qt::Key_Return, "\r");
+    ASSERT_EQ(basket.size(), 4);
+    EXPECT_EQ(basket[3].Fee, 0.44 * 3095.1 / 100);
+    EXPECT_EQ(TwoDecimalsText(basket[3].Fee), "13.62");
+}
+
 TEST_F(PickerWindow, DialogControlsFollowTheSession) {
     ProductDialog dialog(*FindByPickerName(1, "吉祥相伴定期保险"), &basket, 30, "男", 1);
     auto* method = qobject_cast<QComboBox*>(dialog.control("cbPayMethod"));
@@ -219,6 +258,12 @@ TEST_F(PickerWindow, Screenshots) {
     if (folder.isEmpty()) GTEST_SKIP() << "set TOVANEL_SHOTS=<folder> to write the pictures";
     QDir().mkpath(folder);
     applyAppearance(*qApp);
+    // A plan with its main policy, so that the waivers show the main premium they start with.
+    TInsuRec main;
+    main.InsuName = "重大疾病(分红型)";
+    main.PayMethod = "年交";
+    main.Fee = 3095.1;
+    basket = {main};
     for (const ProductDecl& decl : Catalogue(1)) {
         InsuredAge = decl.dialogClass == "TshijizhixingBFm" ? 8 : 30;
         TInsuListFm picker(1, basket);

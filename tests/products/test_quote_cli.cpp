@@ -1,4 +1,5 @@
 // tovanel-cli quote: the same engine from the command line, JSON out.
+#include "data/en_query.h"
 #include "support/test_data.h"
 
 #include <QJsonArray>
@@ -66,6 +67,30 @@ TEST_F(QuoteCli, MessagesLabelsAndClose) {
     EXPECT_TRUE(r.json["labels"].toObject()["MonLab"].toString().startsWith("--> "));
 }
 
+// Typed amounts as the dialogs read them: money keeps its fen, zero buys nothing.
+TEST_F(QuoteCli, MoneyKeepsItsPointAndZeroIsNoPurchase) {
+    TEnQuery(1).ExecuteSQL("update Tbmianjiaobaofei set FeePer=0.44 where Age=30 and InsuTerm='10年期'");
+    CliRun r = quote(who("免交保险费保险") + QStringList{"--set", "cbInsuTerm=10年期", "--set", "edFee=3095.1"});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    ASSERT_EQ(r.json["added"].toArray().size(), 1);
+    EXPECT_EQ(r.json["added"].toArray()[0].toObject()["Fee"].toDouble(), 0.44 * 3095.1 / 100);  // 13.62, not 136.18
+
+    const struct {
+        QStringList args;
+        QString text;
+    } zeros[] = {
+        {{"--company", "2", "--age", "30", "--sex", "男", "--product", "附加意外伤害医疗", "--set", "edNum=0"}, "请输入购买份数！"},
+        {{"--company", "3", "--age", "30", "--sex", "男", "--product", "附加意外伤害医疗保险(2002)", "--set", "edInsuAmount=0"},
+         "请输入保额！"},
+    };
+    for (const auto& z : zeros) {
+        r = quote(z.args);
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.json["added"].toArray().isEmpty());
+        EXPECT_EQ(r.json["message"].toObject()["text"].toString(), z.text);
+    }
+}
+
 TEST_F(QuoteCli, UsageErrorsExitTwo) {
     const QList<QStringList> cases = {
         {"--company", "9", "--age", "30", "--sex", "男", "--product", "意外伤害保险"},
@@ -73,6 +98,8 @@ TEST_F(QuoteCli, UsageErrorsExitTwo) {
         who("意外伤害保险") + QStringList{"--set", "cbNoSuch=1"},
         who("意外伤害保险") + QStringList{"--set", "cbWorkType=第九类"},
         who("吉祥相伴定期保险") + QStringList{"--set", "cbPayMethod=趸交", "--set", "cbPayTerm=10年"},
+        // 祥和's pay term is the insurance term's, never set on its own.
+        {"--company", "4", "--age", "30", "--sex", "男", "--product", "祥和定期保险", "--set", "cbPayTerm=5年"},
         who("意外伤害保险") + QStringList{"--click", "edInsuAmount"},
         who("意外伤害保险", 30, "X"),
     };

@@ -180,6 +180,19 @@ TEST_F(SongheyannianDialog, ZeroRateMissingRowAndEmptyUnits) {
     EXPECT_EQ(out.message->kind, Message::Kind::Error);
     EXPECT_TRUE(out.lines.isEmpty());
 
+    // Zero units buy nothing: asked for, by the label and by OK.
+    for (const QString& control : {QString("MonLab1"), QString("btnOk")}) {
+        ProductSession z = session();
+        Enter(z, {{"edNum", "00"}});
+        out = z.click(control);
+        ASSERT_TRUE(out.message);
+        EXPECT_EQ(out.message->kind, Message::Kind::Prompt);
+        EXPECT_EQ(out.message->text, "请输入购买份数！");
+        EXPECT_EQ(out.message->focus, "edNum");
+        EXPECT_TRUE(out.lines.isEmpty());
+        EXPECT_EQ(z.text("MonLab"), "");
+    }
+
     // No row: the label stays, OK closes without adding.
     TEnQuery(1).ExecuteSQL("delete from Tbsongheyannian where Age=?", {30});
     ProductSession m = session();

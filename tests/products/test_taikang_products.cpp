@@ -1,6 +1,7 @@
 // The Taikang catalogue through the product pattern: keys, premiums, records, benefit texts,
 // limits, refusals and the change handlers.
 #include "data/globals.h"
+#include "plan/money_text.h"
 #include "products_test_support.h"
 #include "support/test_data.h"
 
@@ -231,6 +232,11 @@ INSTANTIATE_TEST_SUITE_P(
                           items({"豁免配偶和子女的保费"}))},
         ConstantCase{"附加投保人失能豁免保费保险", 18, {{"edInsuAmount", "10000"}}, 10000.0 / 100 * 0.36,
                      line("附加投保人失能豁免保费保险", "10000", "同主险交费期间", "同主险", "年交",
+                          items({"豁免本人、配偶和子女的保费"}))},
+        // The waived premium in yuan and fen.
+        ConstantCase{"附加投保人失能豁免保费保险", 36, {{"cbPayMethod", "月交"}, {"edInsuAmount", "1234.56"}},
+                     1234.56 / 100 * 1.08 * 0.091,
+                     line("附加投保人失能豁免保费保险", "1234.56", "同主险交费期间", "同主险", "月交",
                           items({"豁免本人、配偶和子女的保费"}))}));
 
 TEST_F(TaikangProducts, HolderWaiverFiguresAsWorkedOut) {
@@ -255,7 +261,30 @@ TEST_F(TaikangProducts, PremiumWaiverPricesFromTheMainPremium) {
         expected.InsuChar = "22";
         EXPECT_EQ(Rendered(out.lines[0]), expected);
     }
-    // Its own messages: the main premium is required; a zero rate names the term.
+    // A main premium in yuan and fen keeps its point: 3095.10 × 0.44% = 13.61844, 13.62 (not
+    // 136.18 for a dropped point); more than two decimals are refused.
+    SetRate("update Tbmianjiaobaofei set FeePer=? where Age=? and InsuTerm=?", {0.44, 30, "10年期"});
+    const std::pair<const char*, const char*> typed[] = {{"3095.1", nullptr}, {"3095.10", nullptr},
+                                                         {"3095.101", "“3095.101”不是有效的金额(最多两位小数)。"}};
+    for (const auto& [fee, error] : typed) {
+        ProductSession d(Taikang("免交保险费特约"), 30, "男", 1);
+        Enter(d, {{"cbInsuTerm", "10年期"}, {"edFee", fee}});
+        const Outcome out = d.ok();
+        if (error) {
+            ASSERT_TRUE(out.message);
+            EXPECT_EQ(out.message->text, error);
+            continue;
+        }
+        ASSERT_EQ(out.lines.size(), 1) << fee;
+        EXPECT_EQ(out.lines[0].Fee, 0.44 * 3095.1 / 100);
+        EXPECT_EQ(TwoDecimalsText(out.lines[0].Fee), "13.62");
+    }
+
+    // Its own messages: the main premium is required (0 is none); a zero rate names the term.
+    ProductSession z(Taikang("免交保险费特约"), 30, "男", 1);
+    Enter(z, {{"edFee", "0"}});
+    ASSERT_TRUE(z.ok().message);
+    EXPECT_EQ(z.ok().message->text, "请输入所购买的主险的保费！");
     ProductSession s(Taikang("免交保险费特约"), 30, "男", 1);
     Outcome out = s.ok();
     ASSERT_TRUE(out.message);
@@ -356,15 +385,18 @@ TEST_F(TaikangProducts, SumInsuredInputRules) {
     s.replaceText("edInsuAmount", "1234567890");
     EXPECT_EQ(s.text("edInsuAmount"), "12345678");
 
-    // Pasted text with blanks is priced and stored without them; "0" prices to 0.
+    // Pasted text with blanks is priced and stored without them; "0" buys nothing and is asked
+    // for like an empty field.
     s.state("edInsuAmount").text = "  20000 ";
     out = s.ok();
     ASSERT_EQ(out.lines.size(), 1);
     EXPECT_EQ(out.lines[0].Amount, "20000");
     s.replaceText("edInsuAmount", "0");
     out = s.ok();
-    ASSERT_EQ(out.lines.size(), 1);
-    EXPECT_EQ(out.lines[0].Fee, 0.0);
+    ASSERT_TRUE(out.message);
+    EXPECT_EQ(out.message->text, "请输入保额！");
+    EXPECT_EQ(out.message->focus, "edInsuAmount");
+    EXPECT_TRUE(out.lines.isEmpty());
 
     // Pasted text that is not a number fails the conversion and adds nothing.
     s.state("edInsuAmount").text = "12x";
@@ -464,6 +496,24 @@ TEST_F(TaikangProducts, ChangeHandlers) {
     EXPECT_EQ(f.text("cbPayTerm"), "30年");
     EXPECT_EQ(f.text("cbPayMethod"), "年交");
     EXPECT_TRUE(f.state("cbPayMethod").enabled);
+
+    // 福寿: a pay term never runs past the cover; a shorter one is sold.
+    struct Terms {
+        const char *insuTerm, *payTerm;
+        bool refused;
+    } const terms[] = {{"10年", "20年", true}, {"3年", "30年", true}, {"10年", "10年", false}, {"20年", "10年", false}};
+    for (const Terms& t : terms) {
+        ProductSession p(Taikang("福寿两全保险"), 30, "男", 1);
+        Enter(p, {{"cbInsuTerm", t.insuTerm}, {"cbPayTerm", t.payTerm}, {"edInsuAmount", "10000"}});
+        const Outcome out = p.ok();
+        SCOPED_TRACE(std::string(t.insuTerm) + "/" + t.payTerm);
+        EXPECT_EQ(out.lines.size(), t.refused ? 0 : 1);
+        if (!t.refused) continue;
+        ASSERT_TRUE(out.message);
+        EXPECT_EQ(out.message->kind, Message::Kind::Prompt);
+        EXPECT_EQ(out.message->text, "交费期间不能长于保险期间！");
+        EXPECT_EQ(out.message->focus, "cbPayTerm");
+    }
 
     // 世纪之星B: the pay term names an age only up to 12.
     EXPECT_EQ(ProductSession(Taikang("世纪之星两全保险(分红型)B"), 12, "男", 1).state("cbPayTerm").items,

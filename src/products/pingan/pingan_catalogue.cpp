@@ -484,8 +484,9 @@ ProductDecl waiver(const QString& dialogClass, const QString& name, const QStrin
     for (int n = 2; n <= 45; ++n) terms << QStringLiteral("%1年").arg(n);
     ControlDecl term = InsuTermCombo(terms);
     term.hint = QStringLiteral("同主险的交费期间");
-    d.controls = {AmountEdit("豁免保额："), term, PayMethodCombo(kRegularModes)};
+    d.controls = {PremiumEdit(AmountEdit("豁免保额：")), term, PayMethodCombo(kRegularModes)};
     d.requiredMessage = QStringLiteral("请输入豁免保额！");
+    d.mainPremiumControl = QStringLiteral("edInsuAmount");
     d.keyRule = KeyRule::InsuTerm;
     d.table = {table, {AgeColumn(), KeyColumnNamed("InsuTerm"), SexColumn()}};
     d.refusal = [](const ProductSession& s, const QString& key) {

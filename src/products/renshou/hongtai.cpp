@@ -28,7 +28,7 @@ const double kFactors[12][12] = {
 // The sum insured the entered premium buys.
 double SumInsured(const Quote& q) {
     const double per = q.session.text("cbPayMethod") == kMonthly ? 100.0 : 1000.0;
-    return static_cast<double>(q.A) / per * q.rate;
+    return q.amount() / per * q.rate;
 }
 
 
@@ -44,7 +44,7 @@ ProductDecl Declaration() {
     const int renshou = 4;
     ProductDecl d = Product(renshou, "TrenshouhongtaiFm", {"鸿泰两全保险(分红型)"}, "鸿泰两全保险(分红型)", DialogKind::Special);
     d.caption = QStringLiteral("人寿鸿泰分红型");
-    ControlDecl premium = AmountEdit(QStringLiteral("保费(元)："));
+    ControlDecl premium = PremiumEdit(AmountEdit(QStringLiteral("保费(元)：")));
     premium.digitsOnly = false;  // any key reaches the field; a non-number fails at conversion
     premium.hint = QStringLiteral("输入想交的保费");
     premium.labelColor = QStringLiteral("rgb(0,128,0)");
@@ -66,7 +66,7 @@ ProductDecl Declaration() {
     d.refusal = [](const ProductSession& s, const QString&) {
         return QStringLiteral("%1岁不能投保%2期%3").arg(s.insuredAge()).arg(s.text("cbInsuTerm"), s.text("cbPayMethod"));
     };
-    d.premium = [](const Quote& q) { return static_cast<double>(q.A); };
+    d.premium = [](const Quote& q) { return q.amount(); };
     d.record = [](const Quote& q, TInsuRec& rec) {
         rec.Amount = FormatText("%0.2f", {SumInsured(q)});
         if (SinglePremium(q.session)) rec.PayTerm.clear();

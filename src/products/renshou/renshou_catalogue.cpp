@@ -119,8 +119,10 @@ ProductDecl xianghe() {
     ProductDecl d = Product(kRenshou, "TrenshouxiangheFm", {"祥和定期保险"}, "祥和定期保险");
     const QStringList terms = {"5年", "10年", "15年", "20年"};
     d.controls = {PayMethodCombo({"年交", "趸交"}), PayTermCombo(terms), InsuTermCombo(terms), AmountEdit()};
+    // The rate is keyed on the insurance term, so the pay term follows it and is never the
+    // user's choice; 趸交 clears it.
     d.termMirror = true;
-    // 趸交 clears the pay term but leaves it enabled; 年交 takes the insurance term's item.
+    d.onShow = [](ProductSession& s) { s.setEnabled("cbPayTerm", false); };
     d.onChange = [](ProductSession& s, const QString& control) {
         if (control != QLatin1String("cbPayMethod")) return;
         s.setIndex("cbPayTerm", PayMethodText(s) == kSingle ? -1 : s.index("cbInsuTerm"));
@@ -133,8 +135,8 @@ ProductDecl xianghe() {
     };
     d.premium = FeeTimesAOver(10000);
     d.record = [](const Quote& q, TInsuRec& rec) {
-        // A pay term picked again after 趸交 is not a pay term of a single premium.
-        if (PayMethodText(q.session) == kSingle) rec.PayTerm.clear();
+        // The pay term the premium was priced for: the insurance term, none for 趸交.
+        rec.PayTerm = PayMethodText(q.session) == kSingle ? QString() : rec.InsuTerm;
     };
     d.benefits = {ItemA("身故保险金：%d元")};
     d.flows = [](const Quote& q, const TInsuRec& r) { return Flows(r, {Level(Risk::Death, q.A)}); };
@@ -582,15 +584,15 @@ ProductDecl zinvB() {
 ProductDecl hongfu() {
     ProductDecl d = Product(kRenshou, "TrenshouhongfuFm", {"鸿福相伴两全保险(分红型)"}, "鸿福相伴两全保险(分红型)",
                             DialogKind::InputsOnly);
-    ControlDecl premium = AmountEdit(QStringLiteral("保费(元)："));
+    ControlDecl premium = PremiumEdit(AmountEdit(QStringLiteral("保费(元)：")));
     premium.hint = QStringLiteral("输入想交的保费");
     d.controls = {PayMethodCombo({"每3年交"}), PayTermCombo({"至70岁"}), InsuTermCombo({"保至70岁"}), premium};
     d.checks = {AgeAtMost(55, "被保险人的年龄已经超过了购买年龄(55岁)。")};
     d.requiredMessage = QStringLiteral("请输入保费！");
     d.key = PayMethodText;
     d.table = AgeKeySexTable("Tbhongfu");
-    d.premium = [](const Quote& q) { return static_cast<double>(q.A); };
-    auto sum = [](const Quote& q) { return static_cast<double>(q.A) / 1000 * q.rate; };
+    d.premium = [](const Quote& q) { return q.amount(); };
+    auto sum = [](const Quote& q) { return q.amount() / 1000 * q.rate; };
     d.record = [sum](const Quote& q, TInsuRec& rec) { rec.Amount = FormatText("%0.2f", {sum(q)}); };
     d.benefits = {Item("满期保险金：%f元(70岁时)", [sum](const Quote& q) { return Args{sum(q)}; }),
                   Item("身故保险金：%f元", [sum](const Quote& q) { return Args{sum(q)}; }), Item(kDividend)};

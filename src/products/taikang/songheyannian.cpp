@@ -16,6 +16,8 @@ std::optional<Message> computePayout(ProductSession& s, Quote& q) {
     const QString typed = s.text("edNum");
     const auto units = ParseInteger(typed);
     if (!units) return ErrorMessage(ConversionError(typed));
+    // Zero units buy nothing: asked for like an empty quantity elsewhere.
+    if (*units <= 0) return PromptMessage(QStringLiteral("请输入购买份数！"), QStringLiteral("edNum"));
     const PremiumPlan plan = Plan(SinglePremium(s), s.index("cbPayTerm"));
     const double sum = static_cast<double>(*units) * q.rate;
     const double premiums = static_cast<double>(*units) * plan.perUnit * plan.payments;

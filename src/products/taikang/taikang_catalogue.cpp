@@ -91,6 +91,12 @@ ProductDecl fushouliangquan() {
         s.setEnabled("cbPayMethod", !shortTerm);
     };
     d.checks = {AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。")};
+    // Premiums are never due after the cover has ended.
+    d.inputChecks = {[](const ProductSession& s) -> std::optional<Message> {
+        if (LeadingNumber(s.text("cbPayTerm")) > LeadingNumber(s.text("cbInsuTerm")))
+            return PromptMessage("交费期间不能长于保险期间！", "cbPayTerm");
+        return std::nullopt;
+    }};
     d.keyRule = KeyRule::K5;
     d.table = AgeKeySexTable("Tbfushouliangquan");
     d.premium = FeeTimesAOver(1000);
@@ -164,9 +170,10 @@ ProductDecl zhuyuanyiliao() {
 ProductDecl mianjiaobaofei() {
     ProductDecl d = Product(kTaikang, "TmianjiaobaofeiFm", {"免交保险费保险", "免交保险费特约"}, "免交保险费特约");
     d.controls = {InsuTermCombo({"5年期", "10年期", "15年期", "20年期", "30年期"}),
-                  DigitsEdit("edFee", "主保险费：", 8, true)};
+                  PremiumEdit(DigitsEdit("edFee", "主保险费：", 8, true))};
     d.checks = {AgeAtLeast(16, "被保险人的年龄不到购买年龄(16岁)。")};
     d.requiredControl = QStringLiteral("edFee");
+    d.mainPremiumControl = QStringLiteral("edFee");
     d.requiredMessage = QStringLiteral("请输入所购买的主险的保费！");
     d.keyRule = KeyRule::InsuTerm;
     d.table = {"Tbmianjiaobaofei", {AgeColumn(), KeyColumnNamed("InsuTerm")}, "FeePer"};
@@ -208,8 +215,10 @@ ProductDecl tiqiangeifu() {
 ProductDecl holderWaiver(const QString& dialogClass, const QString& name, QVector<double> rates,
                          const QString& benefit) {
     ProductDecl d = Product(kTaikang, dialogClass, {name}, name);
+    // The amount is the premium waived: yuan and fen, the main premium to start with.
     d.controls = {PayMethodCombo({"年交", "月交", "半年交"}), InsuTermCombo({"同主险交费期间"}), PayTermCombo({"同主险"}),
-                  AmountEdit(), Note("Label5", "    投保人与主被保险人必须为同一人才能购买该附险")};
+                  PremiumEdit(AmountEdit()), Note("Label5", "    投保人与主被保险人必须为同一人才能购买该附险")};
+    d.mainPremiumControl = QStringLiteral("edInsuAmount");
     d.checks = {AgeBetween(18, 50, "投保人的年龄已经超过了购买年龄(50岁)或不到购买年龄(18岁)。")};
     d.source = RateSource::Constant;
     d.constantRate = [rates](const ProductSession& s) {

@@ -17,9 +17,11 @@ void followInsuTerm(ProductSession& s) { s.setIndex("cbPayTerm", SinglePremium(s
 // The link and OK alike: the pension from the sum insured, shown in MonLab.
 std::optional<Message> computePension(ProductSession& s, Quote&) {
     const QString typed = s.text("edInsuAmount").trimmed();
-    if (typed.isEmpty()) return PromptMessage(QStringLiteral("请输入保额！"), QStringLiteral("edInsuAmount"));
+    const Message asked = PromptMessage(QStringLiteral("请输入保额！"), QStringLiteral("edInsuAmount"));
+    if (typed.isEmpty()) return asked;
     const auto amount = ParseInteger(typed);
     if (!amount) return ErrorMessage(ConversionError(typed));
+    if (*amount <= 0) return asked;  // zero buys no pension: asked for like an empty field
     const double pension = Pension(*amount, s.index("cbGetMethod"), s.index("cbGetTerm"));
     s.values["pension"] = pension;
     s.state("MonLab").text = QStringLiteral("--> ") + TwoDecimalsText(pension) + QStringLiteral("元");

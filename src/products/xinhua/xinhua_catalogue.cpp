@@ -124,6 +124,12 @@ ProductDecl yiwaiyiliao() {
 
 // Units: one digit typed, at most five for one insured.
 ControlDecl UnitsEdit() { return DigitsEdit("edNum", "份数：", 1, true); }
+// The sum-insured field of a dialog that sells units: a count, not money.
+ControlDecl UnitsInAmountEdit() {
+    ControlDecl c = AmountEdit("份数：");
+    c.money = MoneyInput::None;
+    return c;
+}
 
 void RequireUnits(ProductDecl& d) {
     d.requiredControl = QStringLiteral("edNum");
@@ -230,7 +236,7 @@ ProductDecl jinsenianhua() {
                   InsuTermCombo({"终身"}),
                   Combo("cbGetAge", "领取年龄：", {"50岁", "55岁", "60岁", "65岁", "70岁"}),
                   Combo("cbGetMethod", "领取方式：", {"年领1000元", "月领100元", "一次性领10000元"}),
-                  AmountEdit("份数：")};
+                  UnitsInAmountEdit()};
     d.singlePremiumSwitch = true;
     d.checks = {AgeAtMost(60, "被保险人的年龄已经超过了购买年龄(60岁)。")};
     d.requiredMessage = QStringLiteral("请输入购买份数！");

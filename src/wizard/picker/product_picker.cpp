@@ -153,10 +153,30 @@ bool TInsuListFm::EmbedProduct(const QString& dialogClass) {
     if (!decl) return false;
     clearProduct();
     CurrentProduct = new Products::ProductDialog(*decl, &basket_, InsuPanel);
+    if (!decl->mainPremiumControl.isEmpty()) CurrentProduct->fillMainPremium(mainPremium());
     InsuPanel->layout()->addWidget(CurrentProduct);
     connect(CurrentProduct, &Products::ProductDialog::closePickerRequested, this, &QDialog::accept);
     CurrentProduct->show();
     return true;
+}
+
+double TInsuListFm::mainPremium() {
+    QStringList mainNames;
+    Messages::guarded(this, [&] {
+        TEnQuery q(settings_.companyIndex);
+        q.RunSQL(QStringLiteral("select InsuName from D_InsuName where Flag=0"), {});
+        for (; !q.Eof(); q.Next()) mainNames << q.AsString("InsuName");
+    });
+    // A line is a main policy when its dialog (or, on an old line, its name) is on the main list.
+    const int company = settings_.companyIndex;
+    return Products::MainPremium(basket_, [&](const TInsuRec& line) {
+        if (mainNames.contains(line.InsuName)) return true;
+        const Products::ProductDecl* d = Products::FindByClass(company, line.DialogClass);
+        if (!d) return false;
+        for (const QString& name : d->pickerNames)
+            if (mainNames.contains(name)) return true;
+        return false;
+    });
 }
 
 void TInsuListFm::clearProduct() {
