@@ -1,6 +1,7 @@
 #include "app/messages.h"
 #include "data/en_query.h"
 #include "data/globals.h"
+#include "illustration/cash_flows.h"
 #include "support/test_data.h"
 #include "wizard/company_plan_form.h"
 #include "plan/plan_storage.h"
@@ -400,9 +401,14 @@ TEST_F(PlanForm, ReopenedPlanKeepsEachLinesDialogAndInputs) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(reopened.basket[i].DialogClass, want[i]->DialogClass) << i;
         EXPECT_EQ(reopened.basket[i].Inputs, want[i]->Inputs) << i;
-        EXPECT_EQ(reopened.basket[i].Flows, want[i]->Flows) << i;
+        if (i != 1) EXPECT_EQ(reopened.basket[i].Flows, want[i]->Flows) << i;
         EXPECT_EQ(reopened.basket[i].SID, id);
     }
+    // The line saved without its figures gets them from its product's inputs, as worked out again.
+    const auto restored = Illustration::FlowsOf(reopened.basket[1]);
+    ASSERT_TRUE(restored);
+    EXPECT_TRUE(restored->estimated);
+    EXPECT_EQ(restored->premiums.perPayment, 300);
 }
 
 TEST_F(PlanForm, HotKeysRunTheirActions) {

@@ -599,7 +599,7 @@ ProductDecl hongfu() {
     // The premium is paid every third year up to 70, from the first.
     d.flows = [sum](const Quote& q, const TInsuRec& r) {
         LineFlows f = Flows(r, {AtMaturity(sum(q)), Level(Risk::Death, sum(q))});
-        f.premiums = {static_cast<double>(q.A), 1, Premiums::Span::ToAge, 70, 3};
+        f.premiums = {q.amount(), 1, Premiums::Span::ToAge, 70, 3};
         return f;
     };
     return d;
