@@ -190,44 +190,58 @@ void ExpectRowsKeepTheText(const TInsuRec& line, const Illustration::LineIllustr
         const int stated = cover->years(ill.issueAge);
         // Past the term only a pension the term leads to is paid (an endowment's payout phase).
         for (const auto& r : rows)
-            if (r.year > stated) EXPECT_GT(r.survival, 0.0) << name << ": rows run past the recorded term " << line.InsuTerm.toStdString();
+            if (r.year > stated) {
+                EXPECT_GT(r.survival, 0.0) << name << ": rows run past the recorded term " << line.InsuTerm.toStdString();
+            }
         const bool matures = std::any_of(rows.begin(), rows.end(), [](const Illustration::YearRow& r) {
             return r.payments[static_cast<int>(Risk::Maturity)] > 0;
         });
-        if (!matures && ill.coverYears <= stated) EXPECT_EQ(ill.coverYears, stated) << name << ": cover differs from " << line.InsuTerm.toStdString();
+        if (!matures && ill.coverYears <= stated) {
+            EXPECT_EQ(ill.coverYears, stated) << name << ": cover differs from " << line.InsuTerm.toStdString();
+        }
     }
     EXPECT_LE(ill.payingYears, ill.coverYears) << name;
     const bool single = line.PayMethod.contains(QStringLiteral("趸")) || line.PayMethod.contains(QStringLiteral("一次"));
     const bool everyThird = line.PayMethod.contains(QStringLiteral("每3年"));
-    if (!single && line.Fee > 0)
+    if (!single && line.Fee > 0) {
         EXPECT_NEAR(rows[0].premium, line.Fee * PaymentsPerYear(line.PayMethod), 0.006) << name << ": first year's premium";
+    }
     if (everyThird)
         for (const auto& r : rows)
-            if (r.year <= ill.payingYears) EXPECT_EQ(r.premium > 0, (r.year - 1) % 3 == 0) << name << " year " << r.year;
+            if (r.year <= ill.payingYears) {
+                EXPECT_EQ(r.premium > 0, (r.year - 1) % 3 == 0) << name << " year " << r.year;
+            }
 
     // A line that has paid its maturity has ended.
-    for (int i = 0; i + 1 < rows.size(); ++i)
+    for (int i = 0; i + 1 < rows.size(); ++i) {
         EXPECT_EQ(rows[i].payments[static_cast<int>(Risk::Maturity)], 0.0) << name << ": cover goes on after the maturity, year " << rows[i].year;
+    }
     // A whole-life line's value does not vanish at the end of the table.
-    if (rows.last().age == Illustration::kLastAge && rows.last().deathBenefit > 0 && line.InsuTerm.contains(QStringLiteral("终身")))
+    if (rows.last().age == Illustration::kLastAge && rows.last().deathBenefit > 0 && line.InsuTerm.contains(QStringLiteral("终身"))) {
         EXPECT_GT(rows.last().cashValue, 0.0) << name << ": whole life worth nothing at " << Illustration::kLastAge;
+    }
     // Accident lines build no value to surrender.
     if (line.InsuName.contains(QStringLiteral("意外")))
-        for (const auto& r : rows) EXPECT_EQ(r.cashValue, 0.0) << name << " year " << r.year;
+        for (const auto& r : rows) {
+            EXPECT_EQ(r.cashValue, 0.0) << name << " year " << r.year;
+        }
 
     // "A元+所交保费(一年内)；B元(一年后…)".
     static const QRegularExpression firstYear(QStringLiteral("([0-9]+)元\\+所交保费\\(一年内\\)；([0-9]+)元\\(一年后"));
     if (const auto m = firstYear.match(text); m.hasMatch()) {
         EXPECT_GE(rows[0].deathBenefit, m.captured(1).toDouble() + rows[0].premium - 0.006) << name << ": first year";
-        if (rows.size() > 1) EXPECT_GE(rows[1].deathBenefit, m.captured(2).toDouble() - 0.006) << name << ": second year";
+        if (rows.size() > 1) {
+            EXPECT_GE(rows[1].deathBenefit, m.captured(2).toDouble() - 0.006) << name << ": second year";
+        }
     }
     // "身故金=现金价值", "领取保证现金价值(N岁前)": the cash value itself.
     static const QRegularExpression cashBefore(QStringLiteral("保证现金价值\\(([0-9]+)岁前\\)"));
     const auto cashUntil = cashBefore.match(text);
     if (text.contains(QStringLiteral("身故金=现金价值")) || cashUntil.hasMatch())
         for (const auto& r : rows)
-            if (!cashUntil.hasMatch() || r.age <= cashUntil.captured(1).toInt())
+            if (!cashUntil.hasMatch() || r.age <= cashUntil.captured(1).toInt()) {
                 EXPECT_NEAR(r.deathBenefit, r.cashValue, 0.006) << name << " year " << r.year;
+            }
     // "按所交保费和现金价值两者中较大的给付", possibly "(N岁前)".
     static const QRegularExpression larger(QStringLiteral("所交保费和现金价值两者中较大的给付(\\(([0-9]+)岁前\\))?"));
     if (const auto m = larger.match(text); m.hasMatch())
@@ -279,9 +293,10 @@ TEST_P(Catalogues, EveryLineKeepsWhatItsTextPromises) {
                     const auto ill = Illustration::IllustrateLine(line, age, first->second, Illustration::SampleBasis());
                     ASSERT_FALSE(ill.leftOut) << name;
                     ExpectRowsKeepTheText(line, ill, name);
-                    if (!line.Benefit.isEmpty())  // a line that prints no benefit has none to sum up
+                    if (!line.Benefit.isEmpty()) {  // a line that prints no benefit has none to sum up
                         EXPECT_FALSE(Illustration::ProtectionSummary({line}, age, first->second).isEmpty())
                             << name << ": the summary says nothing";
+                    }
                     ++checked;
                 }
             }

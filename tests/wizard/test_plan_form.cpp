@@ -401,7 +401,9 @@ TEST_F(PlanForm, ReopenedPlanKeepsEachLinesDialogAndInputs) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(reopened.basket[i].DialogClass, want[i]->DialogClass) << i;
         EXPECT_EQ(reopened.basket[i].Inputs, want[i]->Inputs) << i;
-        if (i != 1) EXPECT_EQ(reopened.basket[i].Flows, want[i]->Flows) << i;
+        if (i != 1) {
+            EXPECT_EQ(reopened.basket[i].Flows, want[i]->Flows) << i;
+        }
         EXPECT_EQ(reopened.basket[i].SID, id);
     }
     // The line saved without its figures gets them from its product's inputs, as worked out again.
