@@ -5,6 +5,8 @@
 #include "products_test_support.h"
 #include "support/test_data.h"
 
+#include <algorithm>
+
 using namespace Products;
 
 namespace {
@@ -291,6 +293,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {{1, 10000}, {16, 150000}, {40, 150000}},
                    {{54, 0}, {55, 10000}, {64, 10000}, {65, 60000}, {75, 110000}, {105, 260000}},
                    51 * 10000 + 50000 + 100000 + 150000 + 200000 + 250000},
+        // 10000 every third year from 40 to 70 (years 1, 4, …, 28: ten payments) buys 20000 at a
+        // rate of 2000 per 1000: paid on death, and at 70.
+        FigureCase{"鸿福相伴两全保险(分红型)", 40, "男", {{"edInsuAmount", "10000"}}, upd("Tbhongfu", kSex),
+                   {2000, 40, "每3年交", "男"}, 0, 30, 28,
+                   {{1, 10000}, {2, 10000}, {3, 10000}, {4, 20000}, {28, 100000}, {30, 100000}},
+                   {{1, 20000}, {30, 20000}},
+                   {{69, 0}, {70, 20000}}, 20000},
         // Term to 70 with critical illness cover; the premiums come back at 70.
         FigureCase{"康宁定期保险", 50, "男", {{"edInsuAmount", "100000"}}, upd("Tbkangningdingqi", kSex),
                    {20, 50, "10年年交", "男"}, 0, 20, 10,
@@ -551,3 +560,24 @@ TEST_F(RenshouProducts, RiderRatesArePresetByClassOrByAge) {
 }
 
 }  // namespace
+
+// 松柏: 10% of the sum a year from the pension age for life, and on a death before ten years of
+// it the rest of those ten years; death pays the larger of the premiums and the cash value at
+// any age besides.
+TEST_F(RenshouProducts, SongboPaysTheRestOfTenYearsOnTopOfTheLargerOfPremiumsAndCashValue) {
+    ASSERT_EQ(TEnQuery(kRenshou).ExecuteSQL(upd("Tbsongbo", kGetAge), {1000, 40, "交至55岁", "55岁"}), 1);
+    ProductSession s(Renshou("松柏养老金保险"), 40, "男", kRenshou);
+    Enter(s, {{"cbPayTerm", "交至55岁"}, {"edInsuAmount", "100000"}});
+    const Outcome out = s.ok();
+    ASSERT_EQ(out.lines.size(), 1);
+    const auto ill = Illustration::IllustrateLine(out.lines[0], 40, "男", Illustration::SampleBasis());
+    ASSERT_EQ(ill.rows.size(), Illustration::kLastAge - 40);
+    for (const auto& r : ill.rows) {
+        const int paidBefore = std::clamp(r.age - 55, 0, 10);  // pensions paid at 55 … before this year
+        const double rest = paidBefore > 0 ? 10000.0 * (10 - paidBefore) : 0.0;
+        EXPECT_NEAR(r.deathBenefit, rest + std::max(r.cumulativePremium, r.cashValue), 0.006) << "age " << r.age;
+        EXPECT_EQ(r.survival, r.age >= 55 ? 10000 : 0) << "age " << r.age;
+    }
+    EXPECT_DOUBLE_EQ(ill.rows[14].cumulativePremium, 150000);  // 15 years of 10000
+    EXPECT_DOUBLE_EQ(ill.rows[0].deathBenefit, 10000);         // the premium: the first cash value is less
+}
