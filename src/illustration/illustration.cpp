@@ -10,6 +10,10 @@ namespace Illustration {
 double IllustrationFen(double yuan) {
     if (!std::isfinite(yuan)) return 0.0;
     // The nearest fen of the exact binary value, a half away from zero, as the printed texts do.
+    // Scaling is exact enough unless the value sits at a half fen: those take the printed way.
+    const double fen = yuan * 100;
+    const double whole = std::floor(fen);
+    if (std::abs(fen - whole - 0.5) > 1e-6 && std::abs(fen) < 1e15) return std::round(fen) / 100;
     return FixedText(yuan, 2).toDouble();
 }
 
@@ -76,13 +80,6 @@ struct Year {
     }
 };
 
-// The premiums paid up to and in year t, each grown by `growth` a year since it was paid.
-double grownPremiums(const QVector<Year>& years, int t, double growth) {
-    double sum = 0;
-    for (int s = 1; s <= t; ++s) sum += years[s].premium * std::pow(1.0 + growth, t - s);
-    return sum;
-}
-
 // The rest of an annuity's guaranteed payments owed on a death in year t (end age `age`).
 double guaranteedRest(const Benefit& b, int issueAge, int age) {
     if (b.kind != Benefit::Kind::Annuity || b.guaranteedYears <= 0) return 0.0;
@@ -94,12 +91,16 @@ double guaranteedRest(const Benefit& b, int issueAge, int age) {
 
 QVector<Year> yearsOf(const LineFlows& flows, int age0, int n) {
     QVector<Year> years(n + 1);
+    // Each benefit's premiums paid to date, grown by its rate since each was paid.
+    QVector<double> grown(flows.benefits.size(), 0.0);
     for (int t = 1; t <= n; ++t) {
         Year& y = years[t];
         y.premium = IllustrationFen(flows.premiums.inYear(t, age0));
         y.paid = years[t - 1].paid + y.premium;
         const int age = age0 + t;
-        for (const Benefit& b : flows.benefits) {
+        for (int i = 0; i < flows.benefits.size(); ++i) grown[i] = grown[i] * (1.0 + flows.benefits[i].growth) + y.premium;
+        for (int i = 0; i < flows.benefits.size(); ++i) {
+            const Benefit& b = flows.benefits[i];
             const int r = static_cast<int>(b.risk);
             if (b.kind == Benefit::Kind::Annuity && !b.joint) y.events[static_cast<int>(Risk::Death)] += guaranteedRest(b, age0, age);
             if (b.isSurvivalPayment()) {
@@ -123,7 +124,7 @@ QVector<Year> yearsOf(const LineFlows& flows, int age0, int n) {
                 case Benefit::Kind::Growing:
                     v = b.compound ? b.amount * std::pow(1.0 + b.rate, t - 1) : b.amount * (1.0 + b.rate * (t - 1));
                     break;
-                case Benefit::Kind::ReturnOfPremiums: v = factor * grownPremiums(years, t, b.growth); break;
+                case Benefit::Kind::ReturnOfPremiums: v = factor * grown[i]; break;
                 case Benefit::Kind::LargerOf: v = std::max(b.amount, factor * y.paid); break;
                 default: break;
                 }
@@ -144,22 +145,31 @@ QVector<Year> yearsOf(const LineFlows& flows, int age0, int n) {
 QVector<double> reserves(const QVector<Year>& years, int age0, bool female, const SampleBasis& basis, double terminal) {
     const int n = years.size() - 1;
     const double v = 1.0 / (1.0 + basis.interest);
+    // The year's decrements and what does not depend on the reserve, worked out once.
+    struct Step {
+        double q = 0, ill = 0, p = 0, keep = 0, fixed = 0;
+    };
+    QVector<Step> steps(n + 1);
+    for (int t = 1; t <= n; ++t) {
+        const int x = age0 + t - 1;
+        const Year& y = years[t];
+        Step& s = steps[t];
+        s.q = std::min(1.0, basis.mortality(x, female));
+        const double illness = y.events[static_cast<int>(Risk::CriticalIllness)];
+        s.ill = illness > 0 ? std::min(1.0 - s.q, basis.illness(x, female)) : 0.0;
+        s.p = 1.0 - s.q - s.ill;
+        s.keep = 1.0 - basis.surrenderCharge(t);
+        s.fixed = s.ill * illness + basis.accidentDeath * y.events[static_cast<int>(Risk::AccidentDeath)] + s.p * y.survival;
+        const double disability = y.events[static_cast<int>(Risk::Disability)];
+        if (disability > 0) s.fixed += std::min(1.0, basis.disability(x, female)) * disability;
+    }
     QVector<double> V(n + 1, 0.0);
     auto runBack = [&](double P) {
         V[n] = terminal;
         for (int t = n; t >= 1; --t) {
-            const int x = age0 + t - 1;
-            const Year& y = years[t];
-            const double q = std::min(1.0, basis.mortality(x, female));
-            const double illness = y.events[static_cast<int>(Risk::CriticalIllness)];
-            const double ill = illness > 0 ? std::min(1.0 - q, basis.illness(x, female)) : 0.0;
-            const double cash = std::max(0.0, V[t]) * (1.0 - basis.surrenderCharge(t));
-            double expected = q * y.deathWith(cash) + ill * illness +
-                              basis.accidentDeath * y.events[static_cast<int>(Risk::AccidentDeath)];
-            const double disability = y.events[static_cast<int>(Risk::Disability)];
-            if (disability > 0) expected += std::min(1.0, basis.disability(x, female)) * disability;
-            const double p = 1.0 - q - ill;
-            V[t - 1] = v * (expected + p * (y.survival + V[t])) - (y.premium > 0 ? P : 0.0);
+            const Step& s = steps[t];
+            const double cash = std::max(0.0, V[t]) * s.keep;
+            V[t - 1] = v * (s.q * years[t].deathWith(cash) + s.fixed + s.p * V[t]) - (years[t].premium > 0 ? P : 0.0);
         }
         return V[0];
     };

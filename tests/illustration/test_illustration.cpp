@@ -349,6 +349,9 @@ TEST(LineIllustration, FiguresAreInFenAndCumulativesAddUp) {
     EXPECT_DOUBLE_EQ(l.rows[0].premium, 163.42);
     EXPECT_EQ(IllustrationMoney(l.rows[2].cumulativePremium), "490.26");
     for (const YearRow& r : l.rows) EXPECT_EQ(IllustrationMoney(r.cashValue), FixedText(r.cashValue, 2));
+    // The rule rounds as the printed texts do, ties and near-ties included.
+    for (double v : {301.125, 1.005, 2.675, -2.675, 0.015, 12345.675, 163.416, 1e9 + 0.125, 99999999.995})
+        EXPECT_EQ(IllustrationMoney(IllustrationFen(v)), FixedText(v, 2)) << v;
 }
 
 // A participating line carries its dividends at the three rates of the basis: each year a
