@@ -1,21 +1,14 @@
 #include "illustration/illustration.h"
 
 #include "plan/money_text.h"
+#include "plan/rounding.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Illustration {
 
-double IllustrationFen(double yuan) {
-    if (!std::isfinite(yuan)) return 0.0;
-    // The nearest fen of the exact binary value, a half away from zero, as the printed texts do.
-    // Scaling is exact enough unless the value sits at a half fen: those take the printed way.
-    const double fen = yuan * 100;
-    const double whole = std::floor(fen);
-    if (std::abs(fen - whole - 0.5) > 1e-6 && std::abs(fen) < 1e15) return std::round(fen) / 100;
-    return FixedText(yuan, 2).toDouble();
-}
+double IllustrationFen(double yuan) { return RoundToFen(yuan); }
 
 QString IllustrationMoney(double yuan) { return TwoDecimalsText(yuan); }
 

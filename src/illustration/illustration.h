@@ -16,7 +16,8 @@
 
 namespace Illustration {
 
-// The illustration's rounding rule: to the fen, an exact half away from zero.
+// The illustration's rounding rule (RoundToFen of plan/rounding.h): to the fen, an exact half
+// away from zero.
 double IllustrationFen(double yuan);
 // The illustration's printed form of an amount: to the fen ("12345.60").
 QString IllustrationMoney(double yuan);

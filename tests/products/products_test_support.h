@@ -4,6 +4,7 @@
 #include "illustration/illustration.h"
 #include "products/catalogue.h"
 #include "products/product_session.h"
+#include "products/rate_keys.h"
 
 #include <QString>
 #include <QVector>
@@ -141,4 +142,64 @@ inline void ExpectFigures(const FigureCase& c, const Products::ProductDecl& decl
         for (const auto& item : Illustration::ProtectionSummary({line}, c.age)) summary << item.text;
         EXPECT_EQ(summary.join(QLatin1Char('|')).toStdString(), c.summary.join(QLatin1Char('|')).toStdString());
     }
+}
+
+// The first age and sex the declaration accepts with its default inputs, if any.
+inline std::optional<std::pair<int, QString>> acceptedAge(const Products::ProductDecl& d, int company) {
+    for (int age = Products::MinInsuredAge; age <= Products::MaxInsuredAge; ++age)
+        for (const QString& sex : {QStringLiteral("男"), QStringLiteral("女")}) {
+            Products::ProductSession s(d, age, sex, company);
+            bool passes = true;
+            for (const Products::Check& check : d.checks) passes = passes && !check(s);
+            if (passes) return std::make_pair(age, sex);
+        }
+    return std::nullopt;
+}
+
+// Default inputs, with a quantity where the product needs one.
+inline void fillDefaults(Products::ProductSession& s) {
+    const Products::ProductDecl& d = s.decl();
+    if (!d.requiredControl.isEmpty() && s.text(d.requiredControl).trimmed().isEmpty())
+        s.replaceText(d.requiredControl, QStringLiteral("10000"));
+    if (d.source == Products::RateSource::Typed && s.text(d.rateControl).trimmed().isEmpty())
+        s.state(d.rateControl).text = QStringLiteral("1.5");
+}
+
+// The products' sample cases: each product at its first accepted age, 30 and 50 where it
+// accepts them, with every pay mode it offers and default inputs otherwise.
+struct SampleCase {
+    const Products::ProductDecl* decl = nullptr;
+    int age = 0;
+    QString sex;
+    int payMode = -1;  // the cbPayMethod item, -1 where the dialog has none
+    QString payModeText;
+};
+inline QVector<SampleCase> SampleCases(int company) {
+    QVector<SampleCase> cases;
+    for (const Products::ProductDecl& d : Products::Catalogue(company)) {
+        if (d.kind == Products::DialogKind::Placeholder) continue;
+        const auto first = acceptedAge(d, company);
+        if (!first) continue;
+        QVector<int> ages = {first->first};
+        for (int age : {30, 50})
+            if (!ages.contains(age)) ages << age;
+        for (const int age : ages) {
+            Products::ProductSession probe(d, age, first->second, company);
+            bool passes = true;
+            for (const Products::Check& check : d.checks) passes = passes && !check(probe);
+            if (!passes) continue;
+            const QStringList modes = probe.has("cbPayMethod") ? probe.state("cbPayMethod").items : QStringList();
+            if (modes.isEmpty()) cases.append({&d, age, first->second, -1, QString()});
+            for (int m = 0; m < modes.size(); ++m) cases.append({&d, age, first->second, m, modes[m]});
+        }
+    }
+    return cases;
+}
+
+// The lines a sample case's OK makes, and its message if any.
+inline Products::Outcome RunSampleCase(const SampleCase& c, int company) {
+    Products::ProductSession s(*c.decl, c.age, c.sex, company);
+    if (c.payMode >= 0) s.choose("cbPayMethod", c.payMode);
+    fillDefaults(s);
+    return s.ok();
 }

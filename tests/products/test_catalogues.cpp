@@ -24,27 +24,6 @@ class Catalogues : public DataTest, public ::testing::WithParamInterface<int> {}
 
 QString where(const ProductDecl& d) { return d.dialogClass; }
 
-// The first age and sex the declaration accepts with its default inputs, if any.
-std::optional<std::pair<int, QString>> acceptedAge(const ProductDecl& d, int company) {
-    for (int age = MinInsuredAge; age <= MaxInsuredAge; ++age)
-        for (const QString& sex : {QStringLiteral("男"), QStringLiteral("女")}) {
-            ProductSession s(d, age, sex, company);
-            bool passes = true;
-            for (const Check& check : d.checks) passes = passes && !check(s);
-            if (passes) return std::make_pair(age, sex);
-        }
-    return std::nullopt;
-}
-
-// Default inputs, with a quantity where the product needs one.
-void fillDefaults(ProductSession& s) {
-    const ProductDecl& d = s.decl();
-    if (!d.requiredControl.isEmpty() && s.text(d.requiredControl).trimmed().isEmpty())
-        s.replaceText(d.requiredControl, QStringLiteral("10000"));
-    if (d.source == RateSource::Typed && s.text(d.rateControl).trimmed().isEmpty())
-        s.state(d.rateControl).text = QStringLiteral("1.5");
-}
-
 TEST_P(Catalogues, EveryPickerNameHasADialogOrIsDeliberatelyLeftOut) {
     const int company = GetParam();
     TEnQuery q(company);
@@ -272,34 +251,18 @@ void ExpectRowsKeepTheText(const TInsuRec& line, const Illustration::LineIllustr
 TEST_P(Catalogues, EveryLineKeepsWhatItsTextPromises) {
     const int company = GetParam();
     int checked = 0;
-    for (const ProductDecl& d : Catalogue(company)) {
-        if (d.kind == DialogKind::Placeholder) continue;
-        const auto first = acceptedAge(d, company);
-        if (!first) continue;
-        for (const int age : {first->first, 30, 50}) {
-            ProductSession probe(d, age, first->second, company);
-            bool passes = true;
-            for (const Check& check : d.checks) passes = passes && !check(probe);
-            if (!passes) continue;
-            const QStringList modes = probe.has("cbPayMethod") ? probe.state("cbPayMethod").items : QStringList{QString()};
-            for (int m = 0; m < modes.size(); ++m) {
-                ProductSession s(d, age, first->second, company);
-                if (!modes[m].isEmpty()) s.choose("cbPayMethod", m);
-                fillDefaults(s);
-                const Outcome out = s.ok();
-                for (const TInsuRec& line : out.lines) {
-                    const std::string name = (where(d) + " / " + line.InsuName + " / " + modes[m]).toStdString() +
-                                             " / age " + std::to_string(age);
-                    const auto ill = Illustration::IllustrateLine(line, age, first->second, Illustration::SampleBasis());
-                    ASSERT_FALSE(ill.leftOut) << name;
-                    ExpectRowsKeepTheText(line, ill, name);
-                    if (!line.Benefit.isEmpty()) {  // a line that prints no benefit has none to sum up
-                        EXPECT_FALSE(Illustration::ProtectionSummary({line}, age, first->second).isEmpty())
-                            << name << ": the summary says nothing";
-                    }
-                    ++checked;
-                }
+    for (const SampleCase& c : SampleCases(company)) {
+        const Outcome out = RunSampleCase(c, company);
+        for (const TInsuRec& line : out.lines) {
+            const std::string name = (where(*c.decl) + " / " + line.InsuName + " / " + c.payModeText).toStdString() +
+                                     " / age " + std::to_string(c.age);
+            const auto ill = Illustration::IllustrateLine(line, c.age, c.sex, Illustration::SampleBasis());
+            ASSERT_FALSE(ill.leftOut) << name;
+            ExpectRowsKeepTheText(line, ill, name);
+            if (!line.Benefit.isEmpty()) {  // a line that prints no benefit has none to sum up
+                EXPECT_FALSE(Illustration::ProtectionSummary({line}, c.age, c.sex).isEmpty()) << name << ": the summary says nothing";
             }
+            ++checked;
         }
     }
     EXPECT_GT(checked, 0);
