@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVector>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <utility>
 
 using Inputs = QVector<std::pair<QString, QString>>;
@@ -203,3 +204,30 @@ inline Products::Outcome RunSampleCase(const SampleCase& c, int company) {
     fillDefaults(s);
     return s.ok();
 }
+
+// Names a product case of a parameterised table by its dialog class and the insured's age, and
+// its place in the table, which keeps cases of one product apart: "TzhongdajibingFm_30_4". The
+// test framework takes ASCII names only, so the picker name itself cannot serve.
+template <int Company>
+struct ProductCaseName {
+    template <typename Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        const Products::ProductDecl* d = Products::FindByPickerName(Company, info.param.picker);
+        const QString product = d ? d->dialogClass : QStringLiteral("Unknown");
+        return QStringLiteral("%1_%2_%3").arg(product).arg(info.param.age).arg(info.index).toStdString();
+    }
+};
+
+// A product case prints as its product and age, so a test's full name stays the same from build
+// to build (the raw bytes of the case otherwise). One for tables of this header's kind, one for
+// those a test file keeps in its own unnamed namespace.
+template <typename Case, typename = decltype(std::declval<const Case&>().picker)>
+std::ostream& operator<<(std::ostream& os, const Case& c) {
+    return os << c.picker.toStdString() << ' ' << c.age;
+}
+namespace {
+template <typename Case, typename = decltype(std::declval<const Case&>().picker)>
+std::ostream& operator<<(std::ostream& os, const Case& c) {
+    return os << c.picker.toStdString() << ' ' << c.age;
+}
+}  // namespace

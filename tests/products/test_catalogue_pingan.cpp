@@ -202,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
              {line("附加意外伤害住院津贴保险", "20", "一年", "一年", "年交", items({"意外伤害住院津贴20元/天(从第四天起)"}))}},
         Case{"附加意外伤害住院津贴保险(2002)", 30, "男", {{"cbWorkType", "六类"}, {"edInsuAmount", "30"}}, "", {},
              30.0 / 10 * 54,
-             {line("附加意外伤害住院津贴保险", "30", "一年", "一年", "年交", items({"意外伤害住院津贴30元/天(从第四天起)"}))}}));
+             {line("附加意外伤害住院津贴保险", "30", "一年", "一年", "年交", items({"意外伤害住院津贴30元/天(从第四天起)"}))}}),
+    ProductCaseName<kPingan>());
 
 INSTANTIATE_TEST_SUITE_P(
     InputsOnly, PinganLines,
@@ -269,7 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"附加意外伤害保险(2002)", 30, "男", {{"cbWorkType", "四类"}, {"edInsuAmount", "10000"}}, "", {},
              10000.0 / 10000 * 45,
              {line("附加意外伤害保险", "10000", "一年", "一年", "年交",
-                   items({"意外身故保险金10000元", "意外伤残保险金5000—10000元"}))}}));
+                   items({"意外身故保险金10000元", "意外伤残保险金5000—10000元"}))}}),
+    ProductCaseName<kPingan>());
 
 // A death benefit a case leaves to the rules every product's rows keep (the cash value).
 constexpr double kUnchecked = -1;
@@ -346,7 +348,8 @@ INSTANTIATE_TEST_SUITE_P(
                 // is 25, nothing after (the child's own death benefits are the joint insured's).
                 {{1, 1234.5, 2234.5}, {2, 2469, 10000}, {20, 24690, 10000}, {21, 24690, 0}, {56, 24690, 0}},
                 {{12, 1000}, {15, 1500}, {18, 2500}, {25, 5000}, {59, 0}, {60, 1200}, {105, 1200}},
-                1000 + 1500 + 2500 + 5000 + 46 * 1200}));
+                1000 + 1500 + 2500 + 5000 + 46 * 1200}),
+    ProductCaseName<kPingan>());
 
 // What stops an OK: eligibility in the product's order, the required inputs, zero rates.
 struct Stop {
@@ -421,7 +424,8 @@ INSTANTIATE_TEST_SUITE_P(
         Stop{"鸿盛终身寿险(分红型)", 30, "男", {{"cbPayTerm", "30年"}, {"edInsuAmount", "1000"}},
              "update Tbhongsheng" + kBySex, {30, "30年年交", "男"}, kPrompt, "30岁不能30年年交"},
         Stop{"常青树终身男性重疾(分红型)", 30, "女", {{"edInsuAmount", "1000"}}, "", {}, kError, "只有男性才能购买该险种。"},
-        Stop{"康乃馨终身女性重疾(分红型)", 30, "男", {{"edInsuAmount", "1000"}}, "", {}, kError, "只有女性才能购买该险种。"}));
+        Stop{"康乃馨终身女性重疾(分红型)", 30, "男", {{"edInsuAmount", "1000"}}, "", {}, kError, "只有女性才能购买该险种。"}),
+    ProductCaseName<kPingan>());
 
 using PinganDialogs = DataTest;
 

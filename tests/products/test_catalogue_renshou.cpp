@@ -133,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                   line("女性疾病保险A", "10001", "保至70岁", "", "趸交",
                        items({"身故或高残保险金：10001元", "癌症医疗保险金：4000元(180日后)", "系统性红斑狼疮保险金：2000元(180日后)",
                               "手术医疗保险金：500元(180日后)", "髋部骨折医疗保险金：500元"}),
-                       R * 10001 / 1000)}));
+                       R * 10001 / 1000)}),
+    ProductCaseName<kRenshou>());
 
 // The inputs-only products: each reaches a row of its own table under the key its inputs compose.
 INSTANTIATE_TEST_SUITE_P(
@@ -164,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A premium in yuan and fen buys its exact share: 3000.50 / 1000 × 123.45 = 370.41.
         RenshouTableCase{"鸿福相伴两全保险(分红型)", 30, "男", {{"edInsuAmount", "3000.5"}}, upd("Tbhongfu", kSex), {30, "每3年交", "男"},
                   line("鸿福相伴两全保险(分红型)", "370.41", "保至70岁", "至70岁", "每3年交",
-                       items({"满期保险金：370.41元(70岁时)", "身故保险金：370.41元", kDividend}), 3000.5)}));
+                       items({"满期保险金：370.41元(70岁时)", "身故保险金：370.41元", kDividend}), 3000.5)}),
+    ProductCaseName<kRenshou>());
 
 // The products whose rate tables the dialog carries.
 struct OwnRateCase {
@@ -208,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
         OwnRateCase{"国寿少儿两全保险", 7, {{"edInsuAmount", "10000"}},
                      line("国寿少儿两全保险", "10000", "保至22岁", "交至18岁", "年交", kShaoerBenefit, 10000.0 / 1000 * 77.2)},
         OwnRateCase{"国寿少儿两全保险", 14, {{"cbPayMethod", "趸交"}, {"edInsuAmount", "10000"}},
-                     line("国寿少儿两全保险", "10000", "保至22岁", "", "趸交", kShaoerBenefit, 10000.0 / 1000 * 914.6)}));
+                     line("国寿少儿两全保险", "10000", "保至22岁", "", "趸交", kShaoerBenefit, 10000.0 / 1000 * 914.6)}),
+    ProductCaseName<kRenshou>());
 
 // Riders priced by a rate in edFee: presets by occupation class or by age, F1 by pay method.
 INSTANTIATE_TEST_SUITE_P(
@@ -229,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
                           items({"住院医疗保险金：按合理住院医疗费用扣除100元后的80%给付，每年最高10000元"}), 10000.0 / 1000 * 50)},
         OwnRateCase{"附加住院医疗生活津贴", 65, {{"edFee", "100"}, {"edInsuAmount", "10000"}},
                      line("附加住院医疗生活津贴", "10000", "一年", "一年", "年交",
-                          items({"住院生活津贴：每天100元(每次住院最多90天)，每年最高10000元"}), 10000.0 / 1000 * 100)}));
+                          items({"住院生活津贴：每天100元(每次住院最多90天)，每年最高10000元"}), 10000.0 / 1000 * 100)}),
+    ProductCaseName<kRenshou>());
 
 // 鸿泰: the premium buys a sum insured through the product's factor table.
 INSTANTIATE_TEST_SUITE_P(
@@ -260,7 +264,8 @@ INSTANTIATE_TEST_SUITE_P(
                      line("鸿泰两全保险(分红型)", "1249.66", "10年", "10年", "月交",
                           items({"满期保险金：12496.60元", "身故保险金：无息返还所交保费(因疾病一年内)；1249.66元×保单年数(一年后)",
                                  kDividend}),
-                          100)}));
+                          100)}),
+    ProductCaseName<kRenshou>());
 
 // What a line costs and pays by year, worked out by hand from its benefit sentences. A case
 // pins the rate of the row it prices from, so that its premium is known.
@@ -310,7 +315,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "满期 合计 20000.00元（70岁）"}},
         // A year of hospital cover paid half-yearly (50 per 1000 at 35, × 0.52).
         FigureCase{"附加住院医疗", 35, "男", {{"cbPayMethod", "半年交"}, {"edInsuAmount", "10000"}}, {}, {}, 0, 1, 1,
-                   {{1, 520}}, {{1, 0}}, {}, 0, {"医疗 每年 10000元"}}));
+                   {{1, 520}}, {{1, 0}}, {}, 0, {"医疗 每年 10000元"}}),
+    ProductCaseName<kRenshou>());
 
 // 鸿泰 pays out of the sum its premium buys: the illustration's death and maturity figures are
 // that sum, times the policy year and the years paid, once only for a single premium.
@@ -410,7 +416,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "51岁不能投保20年期趸交"},
         // Its field has no key filter: a letter reaches OK; a premium of 0 buys nothing.
         StopCase{"鸿泰两全保险(分红型)", 30, "男", {{"edInsuAmount", "100.5元"}}, E, MoneyError("100.5元")},
-        StopCase{"鸿泰两全保险(分红型)", 30, "男", {{"edInsuAmount", "0.0"}}, P, "请输入保费！"}));
+        StopCase{"鸿泰两全保险(分红型)", 30, "男", {{"edInsuAmount", "0.0"}}, P, "请输入保费！"}),
+    ProductCaseName<kRenshou>());
 
 // 祥和's rate is keyed on the insurance term: the pay term follows it, locked, and the line
 // records the pay term its premium was priced for.

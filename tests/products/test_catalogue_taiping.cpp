@@ -144,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                   withFee(line("附加健康保险", "30000", "一年", "一年", "年交",
                                items({"住院医疗保险金：每年最高30000元(按合理住院医疗费用的80%给付)",
                                       "住院津贴：每天30元(每次住院最多90天)"})),
-                          123.45)}));
+                          123.45)}),
+    ProductCaseName<kTaiping>());
 
 // Products priced by the dialog's own constants.
 struct ConstantCase {
@@ -209,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConstantCase{"附加意外伤害医疗费补偿医疗保险", 40, {{"edInsuAmount", "20000"}, {"cbWorkType", "第二级"}},
                      withFee(line("附加意外伤害医疗费补偿医疗保险", "20000", "一年", "一年", "年交",
                                   items({"意外伤害医疗费用保险金：每次事故最高20000元(扣除100元后按80%给付)"})),
-                             20000.0 / 1000 * 5)}));
+                             20000.0 / 1000 * 5)}),
+    ProductCaseName<kTaiping>());
 
 // What a line costs and pays by policy year, worked out by hand from its benefit sentences.
 struct YearFact {
@@ -273,7 +275,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"edInsuAmount", "100000"}, {"cbPayMethod", "趸交"}, {"cbPayTerm", "15年"}}, "", {}, 1, 1,
                    {{1, 2800, 0}}, {}, 0},
         // One year, three units: 29 + 2 × 26.
-        FigureCase{"附加意外伤害医疗", 30, "男", {{"edNum", "3"}}, "", {}, 1, 1, {{1, 81, 0}}, {}, 0}));
+        FigureCase{"附加意外伤害医疗", 30, "男", {{"edNum", "3"}}, "", {}, 1, 1, {{1, 81, 0}}, {}, 0}),
+    ProductCaseName<kTaiping>());
 
 // Every stop before a line is added: limits, empty and excess quantities, refusals.
 struct StopCase {
@@ -337,7 +340,8 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"太平无忧(分红型)", 52, {{"cbPayTerm", "至55岁"}, {"edInsuAmount", "10000"}}, P, "52岁不能年交至55岁",
                  ""},
         StopCase{"太平丰登(分红型)", 58, {{"cbPayTerm", "至55岁"}, {"edInsuAmount", "10000"}}, P, "58岁不能年交至55岁",
-                 ""}));
+                 ""}),
+    ProductCaseName<kTaiping>());
 
 using TaipingDialogs = DataTest;
 

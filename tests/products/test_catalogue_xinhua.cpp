@@ -129,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"阳光灿烂少儿两全保险(分红型)", 0, "女", {{"cbPayMethod", "趸交"}, {"edInsuAmount", "50000"}},
                   "Tbyangguang", kKey, {"趸交"},
                   line("阳光灿烂少儿两全保险(分红型)", "50000", "终身", "", "趸交", 123.45 * 50000 / 1000,
-                       items({"教育金10000元/年(18岁至21岁)", "身故保险金50000元", kDividend}))}));
+                       items({"教育金10000元/年(18岁至21岁)", "身故保险金50000元", kDividend}))}),
+    ProductCaseName<kXinhua>());
 
 // Products priced from the dialog's own constants: occupation class, age band, units.
 struct ConstantCase {
@@ -186,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                      line("附加住院补贴保险", "18000", "一年", "一年", "一次性", 680, butieBenefit(2))},
         ConstantCase{"个人住院医疗保险(99型)", 31, {{"edInsuAmount", "10000"}},
                      line("个人住院医疗保险(99型)", "10000", "一年", "一年", "一次性", 200,
-                          items({"住院医疗保险金：按合理住院医疗费用给付，每年累计不超过10000元"}))}));
+                          items({"住院医疗保险金：按合理住院医疗费用给付，每年累计不超过10000元"}))}),
+    ProductCaseName<kXinhua>());
 
 TEST_F(XinhuaProducts, AccidentPackageAddsBothLinesInOrder) {
     ProductSession s(Xinhua("人身意外伤害附加意外伤害医疗保险"), 30, "女", kXinhua);
@@ -242,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"住院津贴 每年 27000元，每天 150元"}},
         // The accident package's medical line: included in the first line's premium.
         FigureCase{"人身意外伤害附加意外伤害医疗保险", 30, "女", {{"edNum", "2"}}, {}, {}, 1, 1, 0, {{1, 0}}, {{1, 0}}, {}, 0,
-                   {"医疗 每年 4000元"}}));
+                   {"医疗 每年 4000元"}}),
+    ProductCaseName<kXinhua>());
 
 // Messages of the limits: kind, text, and where the focus goes.
 TEST_F(XinhuaProducts, LimitsStopWithTheirMessages) {

@@ -162,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"附加世纪泰康住院医疗(费用型)", 60, "女", {{"cbBase", "三档"}},
                   "update Tbfujiashijitaikang set Fee=? where Age=? and Grade=? and Sex=?", "三档", 123.45,
                   line("附加世纪泰康住院医疗(费用型)", "15000", "一年", "一年", "年交",
-                       items({"住院医疗费用保险金：按合理费用的80%给付，每年最高15000元"}))}));
+                       items({"住院医疗费用保险金：按合理费用的80%给付，每年最高15000元"}))}),
+    ProductCaseName<1>());
 
 // Products priced by the dialog's own constants.
 struct ConstantCase {
@@ -237,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConstantCase{"附加投保人失能豁免保费保险", 36, {{"cbPayMethod", "月交"}, {"edInsuAmount", "1234.56"}},
                      1234.56 / 100 * 1.08 * 0.091,
                      line("附加投保人失能豁免保费保险", "1234.56", "同主险交费期间", "同主险", "月交",
-                          items({"豁免本人、配偶和子女的保费"}))}));
+                          items({"豁免本人、配偶和子女的保费"}))}),
+    ProductCaseName<1>());
 
 TEST_F(TaikangProducts, HolderWaiverFiguresAsWorkedOut) {
     ProductSession s(Taikang("附加投保人失能豁免保费保险"), 36, "女", 1);
