@@ -37,6 +37,25 @@ TEST_P(Catalogues, EveryPickerNameHasADialogOrIsDeliberatelyLeftOut) {
     }
 }
 
+// The other way round: every declaration is in the picker's list under one of its names (New
+// China's accident dialog also answers to the name its product list once had), and each of its
+// names opens that declaration and no other.
+TEST_P(Catalogues, EveryDeclarationIsListedAndItsNamesOpenIt) {
+    const int company = GetParam();
+    QSet<QString> listed;
+    TEnQuery q(company);
+    for (q.RunSQL("Select InsuName from D_InsuName"); !q.Eof(); q.Next()) listed << q.AsString("InsuName");
+    for (const ProductDecl& d : Catalogue(company)) {
+        EXPECT_TRUE(std::any_of(d.pickerNames.begin(), d.pickerNames.end(), [&](const QString& n) { return listed.contains(n); }))
+            << where(d).toStdString() << ": none of its names is in D_InsuName";
+        for (const QString& name : d.pickerNames) {
+            const ProductDecl* opened = FindByPickerName(company, name);
+            ASSERT_NE(opened, nullptr) << name.toStdString();
+            EXPECT_EQ(opened->dialogClass, d.dialogClass) << name.toStdString() << " opens another dialog";
+        }
+    }
+}
+
 TEST_P(Catalogues, DeclarationsNameOnlyTheirOwnControls) {
     const int company = GetParam();
     QSet<QString> classes;
