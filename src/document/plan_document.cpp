@@ -150,11 +150,10 @@ WordTable illustrationTable(const Illustration::PlanIllustration& ill, const QSt
                               "现金价值(示例)"},
                              styleId);
     for (const Illustration::YearRow& r : Illustration::RowsForPrint(ill.rows)) {
-        auto cell = [](double v) { return WordTableCell{Illustration::IllustrationMoney(v), true, {}}; };
-        t.rows << QVector<WordTableCell>{{QString::number(r.year), true, {}}, {QString::number(r.age), true, {}},
-                                         cell(r.premium),          cell(r.cumulativePremium),
-                                         cell(r.deathBenefit),     cell(r.survival),
-                                         cell(r.cumulativeSurvival), cell(r.cashValue)};
+        QVector<WordTableCell> row;
+        for (const QString& text : Illustration::RowCells(r, ill).mid(0, Illustration::kPlainColumns))
+            row << WordTableCell{text, true, {}};
+        t.rows << row;
     }
     return t;
 }
@@ -162,22 +161,15 @@ WordTable illustrationTable(const Illustration::PlanIllustration& ill, const QSt
 // The participating lines' dividends at the three rates, on the printed years: each rate's
 // yearly and cumulative dividend and the death benefit with the dividends to date.
 WordTable dividendTable(const Illustration::PlanIllustration& ill, const QString& styleId) {
-    using Illustration::kDividendScales;
-    QStringList headings = {"保单年度", "年龄"};
+    using Illustration::kPlainColumns;
     QVector<int> widths = {34, 26};
-    for (int k = 0; k < kDividendScales; ++k) {
-        headings << Illustration::DividendHeading(QStringLiteral("当年红利"), ill, k)
-                 << Illustration::DividendHeading(QStringLiteral("累积红利"), ill, k)
-                 << Illustration::DividendHeading(QStringLiteral("身故总利益"), ill, k);
-        widths << 44 << 50 << 56;
-    }
-    WordTable t = plainTable(widths, headings, styleId);
+    for (int k = 0; k < Illustration::kDividendScales; ++k) widths << 44 << 50 << 56;
+    WordTable t = plainTable(widths, QStringList{"保单年度", "年龄"} + Illustration::RowHeadings(ill).mid(kPlainColumns), styleId);
     t.caption = QStringLiteral("分红演示（红利不保证，按示例红利率计算）");
     for (const Illustration::YearRow& r : Illustration::RowsForPrint(ill.rows)) {
-        auto cell = [](double v) { return WordTableCell{Illustration::IllustrationMoney(v), true, {}}; };
-        QVector<WordTableCell> row = {{QString::number(r.year), true, {}}, {QString::number(r.age), true, {}}};
-        for (int k = 0; k < kDividendScales; ++k)
-            row << cell(r.dividend[k]) << cell(r.cumulativeDividend[k]) << cell(r.deathBenefit + r.cumulativeDividend[k]);
+        const QStringList cells = Illustration::RowCells(r, ill);
+        QVector<WordTableCell> row = {{cells[0], true, {}}, {cells[1], true, {}}};
+        for (const QString& text : cells.mid(kPlainColumns)) row << WordTableCell{text, true, {}};
         t.rows << row;
     }
     return t;

@@ -98,6 +98,7 @@ QString PlanNote(const PlanIllustration& plan);
 // The columns of the rows as the window and the CLI print them: the eight of every plan, then
 // for each dividend rate the year's dividend, the dividends to date and the death benefit with
 // them (participating plans only).
+constexpr int kPlainColumns = 8;  // then kDividendScales × 3 for participating plans
 QStringList RowHeadings(const PlanIllustration& plan);
 QStringList RowCells(const YearRow& row, const PlanIllustration& plan);
 // The heading of a dividend column: "累积红利(中1.5%，非保证)".

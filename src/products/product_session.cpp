@@ -3,11 +3,11 @@
 #include "data/globals.h"
 #include "plan/money_text.h"
 #include "plan/plan_logic.h"
+#include "plan/rounding.h"
 #include "products/rate_lookup.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 
 #include <stdexcept>
 
@@ -348,7 +348,7 @@ Outcome ProductSession::pattern() {
 
 void ProductSession::fillMainPremium(double yearly) {
     if (decl_.mainPremiumControl.isEmpty() || yearly <= 0) return;
-    const QString typed = FixedText(yearly, 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    const QString typed = GeneralFloatText(RoundToFen(yearly));
     const ControlDecl* c = decl_.control(decl_.mainPremiumControl);
     if (c->maxLength > 0 && typed.size() > c->maxLength) return;  // the field could not hold it
     state(decl_.mainPremiumControl).text = typed;

@@ -12,18 +12,6 @@ namespace {
 
 constexpr int kTaikang = 1, kPingan = 3, kRenshou = 4, kXinhua = 5;
 
-// The lines the product's OK adds for this insured, as the picker would append them.
-QList<TInsuRec> Bought(int company, const QString& picker, int age, const QString& sex, const Inputs& inputs) {
-    const ProductDecl* decl = FindByPickerName(company, picker);
-    if (!decl) throw std::logic_error(("no product " + picker).toStdString());
-    ProductSession s(*decl, age, sex, company);
-    Enter(s, inputs);
-    const Outcome out = s.ok();
-    EXPECT_FALSE(out.message) << picker.toStdString() << ": " << (out.message ? out.message->text.toStdString() : "");
-    EXPECT_FALSE(out.lines.isEmpty()) << picker.toStdString();
-    return out.lines;
-}
-
 TInsuRec OldPlanLine() {
     TInsuRec r;
     r.InsuName = QStringLiteral("意外伤害保险");

@@ -32,6 +32,18 @@ inline void Enter(Products::ProductSession& s, const Inputs& inputs) {
     }
 }
 
+// The lines the product's OK adds for this insured, as the picker would append them.
+inline QList<TInsuRec> Bought(int company, const QString& picker, int age, const QString& sex, const Inputs& inputs) {
+    const Products::ProductDecl* decl = Products::FindByPickerName(company, picker);
+    if (!decl) throw std::logic_error(("no product " + picker).toStdString());
+    Products::ProductSession s(*decl, age, sex, company);
+    Enter(s, inputs);
+    const Products::Outcome out = s.ok();
+    EXPECT_FALSE(out.message) << picker.toStdString() << ": " << (out.message ? out.message->text.toStdString() : "");
+    EXPECT_FALSE(out.lines.isEmpty()) << picker.toStdString();
+    return out.lines;
+}
+
 // Benefit items as the pattern writes them: "<li>…</li>" each.
 inline QString items(const QStringList& texts) {
     QString out;

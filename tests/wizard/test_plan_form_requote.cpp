@@ -26,11 +26,6 @@ namespace {
 const Inputs kZhongda{{"cbPayTerm", "20年"}, {"edInsuAmount", "100000"}};
 const Inputs kWaiver{{"cbInsuTerm", "10年期"}, {"edFee", "2000"}};
 
-QList<TInsuRec> Bought(const QString& picker, int age, const Inputs& in) {
-    ProductSession s(*FindByPickerName(1, picker), age, "男", 1);
-    Enter(s, in);
-    return s.ok().lines;
-}
 }  // namespace
 
 class PlanFormRequote : public DataTest {
@@ -87,7 +82,7 @@ TEST_F(PlanFormRequote, AcceptingReplacesTheBasketWithTheNewPrices) {
     EXPECT_EQ(shown[0].to, (Insured{10, "男"}));
     EXPECT_EQ(shown[0].basket(), RequoteBasket(before, 1, {30, "男"}, {10, "男"}).basket());
     // The waiver is not sold at 10: it goes, the main line takes its price for 10.
-    const QList<TInsuRec> main10 = Bought("重大疾病(分红型)", 10, kZhongda);
+    const QList<TInsuRec> main10 = Bought(1, "重大疾病(分红型)", 10, "男", kZhongda);
     EXPECT_EQ(form->basket, main10);
     ASSERT_EQ(form->InsuList->topLevelItemCount(), 1);
     EXPECT_EQ(form->InsuList->topLevelItem(0)->text(5), GeneralFloatText(main10[0].Fee));
