@@ -228,6 +228,12 @@ bool fail(QString* error, const QString& text) {
     return false;
 }
 
+// What a stored statement may hold: a broken or hostile plan file is refused, not illustrated
+// with figures no product could pay.
+constexpr double kMostYuan = 1e13;
+bool within(double v, double lo, double hi) { return v >= lo && v <= hi; }  // false for NaN
+bool anAge(int age) { return age >= 0 && age <= kLastAge; }
+
 }  // namespace
 
 QJsonObject ToJson(const LineFlows& f) {
@@ -292,12 +298,15 @@ bool FromJson(const QJsonObject& o, LineFlows& f, QString* error) {
     f.premiums.paymentsPerYear = std::clamp(p.value("paymentsPerYear").toInt(1), 1, 12);
     f.premiums.value = p.value("value").toInt(1);
     f.premiums.everyYears = std::clamp(p.value("everyYears").toInt(1), 1, 10);
+    if (!within(f.premiums.perPayment, 0, kMostYuan)) return fail(error, QStringLiteral("flows: premium out of range"));
     const QJsonObject c = o.value("cover").toObject();
     const int cover = indexOf(kCoverKeys, c.value("kind").toString());
     if (cover < 0) return fail(error, QStringLiteral("flows: unknown cover kind"));
     f.cover.kind = static_cast<Cover::Kind>(cover);
     f.cover.value = c.value("value").toInt(1);
-    for (const QJsonValue& v : o.value("benefits").toArray()) {
+    const QJsonArray benefits = o.value("benefits").toArray();
+    if (benefits.size() > 200) return fail(error, QStringLiteral("flows: too many benefits"));
+    for (const QJsonValue& v : benefits) {
         const QJsonObject b = v.toObject();
         const int kind = indexOf(kKindKeys, b.value("kind").toString());
         const int risk = indexOf(kRiskKeys, b.value("risk").toString());
@@ -322,9 +331,14 @@ bool FromJson(const QJsonObject& o, LineFlows& f, QString* error) {
         x.atLeastCashValue = b.value("orCashValue").toBool();
         x.upTo = b.value("upTo").toDouble();
         x.joint = b.value("joint").toBool();
+        const bool agesOk = x.ages.size() <= kLastAge + 1 && std::all_of(x.ages.begin(), x.ages.end(), anAge);
+        if (!within(x.amount, 0, kMostYuan) || !within(x.upTo, 0, kMostYuan) || !within(x.rate, 0, 100) ||
+            !within(x.growth, 0, 1) || !within(x.firstYearShare, 0, 100) || !agesOk)
+            return fail(error, QStringLiteral("flows: a benefit out of range"));
         f.benefits << x;
     }
     f.insuredAge = o.value("insuredAge").toInt(-1);
+    if (f.insuredAge < -1 || f.insuredAge > kLastAge) return fail(error, QStringLiteral("flows: insured age out of range"));
     f.estimated = o.value("estimated").toBool();
     return true;
 }

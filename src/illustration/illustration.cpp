@@ -460,7 +460,7 @@ QString PlanNote(const PlanIllustration& plan) {
     QString note = SampleBasisNote();
     if (plan.anyEstimated) note += QStringLiteral("部分险种保存时未带利益数据，其利益按险种规则重新计算。");
     if (!plan.leftOut.isEmpty())
-        note += QStringLiteral("以下险种缺少利益数据，未列入利益演示及保障汇总：") + plan.leftOut.join(QStringLiteral("、")) +
+        note += QStringLiteral("以下险种的利益数据缺失或无法读取，未列入利益演示及保障汇总：") + plan.leftOut.join(QStringLiteral("、")) +
                 QStringLiteral("。");
     if (plan.anyParticipating)
         note += QStringLiteral("分红险的红利按低、中、高三档示例红利率（%1）演示，红利不保证，"

@@ -94,6 +94,25 @@ TEST(FlowTerms, StatementSurvivesJsonAndOldLinesAreLeftOut) {
     ASSERT_TRUE(FromJson(ToJson(f), back, nullptr));
     EXPECT_EQ(ToJsonText(back), ToJsonText(f));
 
+    // A broken or hostile statement is refused, and the line then has no flows at all.
+    const char* const broken[] = {
+        R"({"premiums":{"span":"years","perPayment":1e308},"cover":{"kind":"years"},"benefits":[]})",
+        R"({"premiums":{"span":"years","perPayment":-5},"cover":{"kind":"years"},"benefits":[]})",
+        R"({"premiums":{"span":"years"},"cover":{"kind":"years"},"benefits":[{"kind":"annuity","risk":"pension","amount":1e300}]})",
+        R"({"premiums":{"span":"years"},"cover":{"kind":"years"},"benefits":[{"kind":"returnOfPremiums","risk":"death","growth":1e9}]})",
+        R"({"premiums":{"span":"years"},"cover":{"kind":"years"},"benefits":[{"kind":"atAges","risk":"education","ages":[18,-4]}]})",
+        R"({"premiums":{"span":"years"},"cover":{"kind":"years"},"benefits":[],"insuredAge":500})",
+    };
+    for (const char* text : broken) {
+        LineFlows read;
+        QString why;
+        EXPECT_FALSE(FromJson(QJsonDocument::fromJson(text).object(), read, &why)) << text;
+        EXPECT_FALSE(why.isEmpty()) << text;
+        TInsuRec line;
+        line.Flows = QString::fromUtf8(text);
+        EXPECT_FALSE(FlowsOf(line)) << text;
+    }
+
     // A line saved before lines kept their flows gives no figures, never a guessed one: the plan
     // leaves it out and says so.
     TInsuRec old;
