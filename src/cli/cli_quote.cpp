@@ -2,7 +2,6 @@
 #include "cli/commands.h"
 
 #include "data/data_error.h"
-#include "data/globals.h"
 #include "data/insurers.h"
 #include "plan/plan_storage_json.h"
 #include "products/catalogue.h"
@@ -92,11 +91,6 @@ int runQuote(const QStringList& args) {
     if (!decl) return Cli::fail(QStringLiteral("no product \"%1\" for insurer %2").arg(name).arg(company), 2);
     if (!Cli::openData(args)) return 1;
 
-    CompanyIndex = company;
-    InsuredAge = age;
-    InsuredSex = sex;
-    ProductAdded = false;
-
     QVector<Action> actions = actionsOf(args);
     const bool closes = std::any_of(actions.begin(), actions.end(), [](const Action& a) {
         return a.click && (a.control == QLatin1String("btnOk") || a.control == QLatin1String("btnClose"));
@@ -107,7 +101,7 @@ int runQuote(const QStringList& args) {
     std::optional<Message> shown;
     bool closed = false;
     try {
-        ProductSession session(*decl, age, sex, company);
+        ProductSession session(*decl, QuoteContext{company, {age, sex}, Basket()});
         for (const Action& a : actions) {
             if (closed) break;  // the dialog is gone; later actions have nothing to act on
             Outcome outcome;

@@ -34,11 +34,11 @@ bool isEnter(QEvent* e) {
 }  // namespace
 
 ProductDialog::ProductDialog(const ProductDecl& decl, Basket* basket, QWidget* parent)
-    : ProductDialog(decl, basket, InsuredAge, InsuredSex, CompanyIndex, parent) {}
+    : ProductDialog(decl, basket, QuoteContext{CompanyIndex, {InsuredAge, InsuredSex}, basket ? *basket : Basket()},
+                    parent) {}
 
-ProductDialog::ProductDialog(const ProductDecl& decl, Basket* basket, int insuredAge, const QString& insuredSex,
-                             int companyIndex, QWidget* parent)
-    : QWidget(parent), session_(decl, insuredAge, insuredSex, companyIndex), basket_(basket) {
+ProductDialog::ProductDialog(const ProductDecl& decl, Basket* basket, const QuoteContext& context, QWidget* parent)
+    : QWidget(parent), session_(decl, context.insured.age, context.insured.sex, context.company), basket_(basket) {
     setObjectName(decl.dialogClass.mid(1));  // the form's name: TzhongdajibingFm -> zhongdajibingFm
     setWindowTitle(decl.caption.isEmpty() ? decl.insuName : decl.caption);
     setAttribute(Qt::WA_StyledBackground, true);
@@ -48,6 +48,10 @@ ProductDialog::ProductDialog(const ProductDecl& decl, Basket* basket, int insure
         "QPushButton:focus { background: rgb(255,211,147); }"));
     resize(198, 189);  // standalone size; embedded it fills the picker's panel
     build();
+    // A waiver opened from a plan starts with the plan's main premium; a database that fails
+    // says so and leaves the box empty.
+    if (!decl.mainPremiumControl.isEmpty() && !context.basket.isEmpty())
+        Messages::guarded(this, [&] { session_.fillMainPremium(BasketMainPremium(context.company, context.basket)); });
     sync();
 }
 
@@ -249,13 +253,8 @@ void ProductDialog::run(const std::function<Outcome()>& action) {
         if (QWidget* w = widgets_.value(m.focus)) w->setFocus();
         return;
     }
-    AppendLines(outcome, basket_);
+    if (AppendLines(outcome, basket_)) ProductAdded = true;
     if (outcome.closePicker) emit closePickerRequested();
-}
-
-void ProductDialog::fillMainPremium(double yearly) {
-    session_.fillMainPremium(yearly);
-    sync();
 }
 
 void ProductDialog::btnOkClick() {

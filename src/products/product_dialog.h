@@ -16,10 +16,10 @@ namespace Products {
 class ProductDialog : public QWidget {
     Q_OBJECT
 public:
-    // Reads InsuredAge, InsuredSex and CompanyIndex, as the dialogs do when they are shown.
+    // Reads InsuredAge, InsuredSex and CompanyIndex, as the dialogs do when they are shown; a
+    // waiver starts with the basket's main premium. A successful OK sets ProductAdded.
     ProductDialog(const ProductDecl& decl, Basket* basket, QWidget* parent = nullptr);
-    ProductDialog(const ProductDecl& decl, Basket* basket, int insuredAge, const QString& insuredSex,
-                  int companyIndex, QWidget* parent = nullptr);
+    ProductDialog(const ProductDecl& decl, Basket* basket, const QuoteContext& context, QWidget* parent = nullptr);
 
     const QString& dialogClass() const { return session_.decl().dialogClass; }
     ProductSession& session() { return session_; }
@@ -27,8 +27,6 @@ public:
     QWidget* control(const QString& name) const { return widgets_.value(name); }
     QPushButton* okButton() const { return btnOk; }
     QPushButton* closeButton() const { return btnClose; }
-    // A waiver opened from a plan starts with the plan's main premium (ProductSession::fillMainPremium).
-    void fillMainPremium(double yearly);
 
 public slots:
     void btnOkClick();

@@ -1,6 +1,5 @@
 #include "products/product_session.h"
 
-#include "data/globals.h"
 #include "plan/money_text.h"
 #include "plan/plan_logic.h"
 #include "plan/rounding.h"
@@ -28,6 +27,12 @@ ProductSession::ProductSession(const ProductDecl& decl, int insuredAge, const QS
                                int companyIndex)
     : decl_(decl), age_(insuredAge), sex_(insuredSex), company_(companyIndex) {
     show();
+}
+
+ProductSession::ProductSession(const ProductDecl& decl, const QuoteContext& context)
+    : ProductSession(decl, context.insured.age, context.insured.sex, context.company) {
+    if (!decl.mainPremiumControl.isEmpty() && !context.basket.isEmpty())
+        fillMainPremium(BasketMainPremium(context.company, context.basket));
 }
 
 void ProductSession::show() {
@@ -361,10 +366,10 @@ double MainPremium(const Basket& basket, const std::function<bool(const TInsuRec
     return static_cast<double>(fen) / 100;
 }
 
-void AppendLines(const Outcome& outcome, Basket* basket) {
-    if (!basket || outcome.lines.isEmpty()) return;
+bool AppendLines(const Outcome& outcome, Basket* basket) {
+    if (!basket || outcome.lines.isEmpty()) return false;
     for (const TInsuRec& rec : outcome.lines) basket->append(rec);
-    ProductAdded = true;
+    return true;
 }
 
 }  // namespace Products

@@ -2,6 +2,7 @@
 // The live state of one product dialog and the actions a user can take on it. Windows render
 // it; tovanel-cli quote drives it directly. No widgets here.
 #include "products/product_decl.h"
+#include "products/quote_context.h"
 
 #include <QHash>
 #include <QString>
@@ -24,6 +25,8 @@ class ProductSession {
 public:
     // The insured's age and sex and the insurer, as the plan form handed them to the picker.
     ProductSession(const ProductDecl& decl, int insuredAge, const QString& insuredSex, int companyIndex);
+    // The same for a plan's basket: a waiver starts with the basket's main premium.
+    ProductSession(const ProductDecl& decl, const QuoteContext& context);
 
     const ProductDecl& decl() const { return decl_; }
     int insuredAge() const { return age_; }
@@ -112,7 +115,7 @@ private:
 // isMain tells a main line from a rider.
 double MainPremium(const Basket& basket, const std::function<bool(const TInsuRec&)>& isMain);
 
-// Appends the lines of a successful OK to the basket (when there is one) and sets ProductAdded.
-void AppendLines(const Outcome& outcome, Basket* basket);
+// Appends the lines of a successful OK to the basket (when there is one); true when it added any.
+bool AppendLines(const Outcome& outcome, Basket* basket);
 
 }  // namespace Products

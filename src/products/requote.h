@@ -2,18 +2,13 @@
 // The basket priced again for another insured: every product through its own OK, with the
 // inputs its line kept. No widgets; the plan form shows the outcome and the agent chooses.
 #include "plan/insu_rec.h"
+#include "products/quote_context.h"
 
 #include <QString>
 #include <QVector>
 
 namespace Products {
 
-struct Insured {
-    int age = -1;  // -1: not known (a plan opened without an age)
-    QString sex;
-    bool operator==(const Insured& o) const { return age == o.age && sex == o.sex; }
-    bool operator!=(const Insured& o) const { return !(*this == o); }
-};
 
 // One product of the basket: its own line and the lines its OK brought along (free benefits,
 // a rider it adds), before and after.

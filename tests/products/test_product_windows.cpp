@@ -210,7 +210,7 @@ TEST_F(PickerWindow, AWaiverStartsWithThePlansMainPremiumAndKeepsItsFen) {
 }
 
 TEST_F(PickerWindow, DialogControlsFollowTheSession) {
-    ProductDialog dialog(*FindByPickerName(1, "吉祥相伴定期保险"), &basket, 30, "男", 1);
+    ProductDialog dialog(*FindByPickerName(1, "吉祥相伴定期保险"), &basket, QuoteContext{1, {30, "男"}, basket});
     auto* method = qobject_cast<QComboBox*>(dialog.control("cbPayMethod"));
     auto* term = qobject_cast<QComboBox*>(dialog.control("cbPayTerm"));
     method->setCurrentIndex(1);
@@ -225,19 +225,19 @@ TEST_F(PickerWindow, DialogControlsFollowTheSession) {
 
 TEST_F(PickerWindow, EnterAtFormLevelAndThePayoutLink) {
     // The hospital grades: Enter works while a list has the focus.
-    ProductDialog grades(*FindByPickerName(1, "世纪泰康住院医疗"), &basket, 30, "男", 1);
+    ProductDialog grades(*FindByPickerName(1, "世纪泰康住院医疗"), &basket, QuoteContext{1, {30, "男"}, basket});
     key(grades.control("cbBase"), Qt::Key_Return, "\r");
     ASSERT_EQ(basket.size(), 1);
     EXPECT_EQ(basket[0].InsuName, "世纪泰康住院医疗");
 
     // The free benefit: Enter reaches the form from its check box.
-    ProductDialog gift(*FindByPickerName(1, "生命关怀提前给付特约"), &basket, 30, "男", 1);
+    ProductDialog gift(*FindByPickerName(1, "生命关怀提前给付特约"), &basket, QuoteContext{1, {30, "男"}, basket});
     key(gift.control("cb1"), Qt::Key_Return, "\r");
     ASSERT_EQ(basket.size(), 2);
     EXPECT_EQ(basket[1].Amount, "赠送");
 
     // 松鹤延年: hover turns the link red and underlined, a click shows the payout.
-    ProductDialog annuity(*FindByPickerName(1, "松鹤延年两全保险(分红型)"), &basket, 30, "男", 1);
+    ProductDialog annuity(*FindByPickerName(1, "松鹤延年两全保险(分红型)"), &basket, QuoteContext{1, {30, "男"}, basket});
     auto* link = qobject_cast<QLabel*>(annuity.control("MonLab1"));
     EXPECT_EQ(link->toolTip(), "此处不含应领红利，请详见利益演示表。");
     QEvent enter(QEvent::Enter);

@@ -561,27 +561,23 @@ TEST(ChangeRules, MirrorPresetPartyAndFreeBenefit) {
     EXPECT_TRUE(s.checked("cbyiwai"));
 }
 
-TEST_F(TaikangProducts, AppendAddsToAnExistingBasketAndSetsProductAdded) {
+TEST_F(TaikangProducts, AppendAddsToAnExistingBasketAndSaysSo) {
     ProductSession s(Taikang("意外伤害保险"), 30, "男", 1);
     Enter(s, {{"edInsuAmount", "10000"}});
     const Outcome out = s.ok();
-    ProductAdded = false;
-    AppendLines(out, nullptr);
-    EXPECT_FALSE(ProductAdded);
+    EXPECT_FALSE(AppendLines(out, nullptr));
     Basket basket;
     basket.append(TInsuRec{});
-    AppendLines(out, &basket);
-    EXPECT_TRUE(ProductAdded);
+    EXPECT_TRUE(AppendLines(out, &basket));
     ASSERT_EQ(basket.size(), 2);
     EXPECT_EQ(basket[1].InsuName, "意外伤害保险");
     EXPECT_EQ(basket[1].SID, 0);
-    // "关闭" adds nothing and leaves ProductAdded as it was.
-    ProductAdded = false;
+    // "关闭" adds nothing.
     const Outcome closed = s.click("btnClose");
     EXPECT_TRUE(closed.closePicker);
     EXPECT_TRUE(closed.lines.isEmpty());
-    AppendLines(closed, &basket);
-    EXPECT_FALSE(ProductAdded);
+    EXPECT_FALSE(AppendLines(closed, &basket));
+    EXPECT_EQ(basket.size(), 2);
 }
 
 TEST(TaikangCatalogue, EveryPickerNameOpensItsDialog) {

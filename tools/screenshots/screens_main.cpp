@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
         CompanyIndex = 1;
         Basket basket;
         const Products::ProductDecl* decl = Products::FindByPickerName(1, QStringLiteral("松鹤延年两全保险(分红型)"));
-        Products::ProductDialog dialog(*decl, &basket, 35, QStringLiteral("女"), 1);
+        Products::ProductDialog dialog(*decl, &basket, Products::QuoteContext{1, {35, QStringLiteral("女")}, basket});
         dialog.show();
         if (QWidget* link = dialog.control(QStringLiteral("MonLab1"))) QTest::mouseClick(link, Qt::LeftButton);
         save(dialog, "product-songheyannian");
@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
         CompanyIndex = 1;
         Basket basket;
         if (const Products::ProductDecl* decl = Products::FindByPickerName(1, QStringLiteral("福寿两全保险"))) {
-            Products::ProductDialog dialog(*decl, &basket, 35, QStringLiteral("男"), 1);
+            Products::ProductDialog dialog(*decl, &basket, Products::QuoteContext{1, {35, QStringLiteral("男")}, basket});
             if (auto* term = qobject_cast<QComboBox*>(dialog.control(QStringLiteral("cbInsuTerm")))) {
                 term->setCurrentIndex(0);
                 emit term->activated(0);
@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
             if (!decl) continue;
             CompanyIndex = p.company;
             Basket basket;
-            Products::ProductDialog dialog(*decl, &basket, 35, QStringLiteral("男"), p.company);
+            Products::ProductDialog dialog(*decl, &basket, Products::QuoteContext{p.company, {35, QStringLiteral("男")}, basket});
             dialog.resize(260, 260);
             save(dialog, QString::fromLatin1(p.file));
         }

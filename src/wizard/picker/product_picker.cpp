@@ -1,7 +1,7 @@
 #include "wizard/picker/product_picker.h"
 
 #include "app/messages.h"
-#include "data/en_query.h"
+#include "data/globals.h"
 #include "data/insurers.h"
 #include "products/catalogue.h"
 #include "products/product_dialog.h"
@@ -97,10 +97,8 @@ void TInsuListFm::FillProductList(int flag) {
     InsuNameList->clear();
     shownFlag_ = flag;
     Messages::guarded(this, [&] {
-        TEnQuery q(settings_.companyIndex);
-        q.RunSQL(QStringLiteral("select * from D_InsuName where Flag=? order by ID"), {flag});
-        for (; !q.Eof(); q.Next()) {
-            auto* item = new QTreeWidgetItem(InsuNameList, {q.AsString("InsuName"), QString()});
+        for (const QString& name : Products::PickerNames(settings_.companyIndex, flag)) {
+            auto* item = new QTreeWidgetItem(InsuNameList, {name, QString()});
             item->setToolTip(0, item->text(0));  // long names do not fit the narrow list
         }
     });
@@ -152,31 +150,13 @@ bool TInsuListFm::EmbedProduct(const QString& dialogClass) {
     const Products::ProductDecl* decl = Products::FindByClass(settings_.companyIndex, dialogClass);
     if (!decl) return false;
     clearProduct();
-    CurrentProduct = new Products::ProductDialog(*decl, &basket_, InsuPanel);
-    if (!decl->mainPremiumControl.isEmpty()) CurrentProduct->fillMainPremium(mainPremium());
+    // The dialog is for the insured the plan form handed over and this insurer's basket.
+    const Products::QuoteContext context{settings_.companyIndex, {InsuredAge, InsuredSex}, basket_};
+    CurrentProduct = new Products::ProductDialog(*decl, &basket_, context, InsuPanel);
     InsuPanel->layout()->addWidget(CurrentProduct);
     connect(CurrentProduct, &Products::ProductDialog::closePickerRequested, this, &QDialog::accept);
     CurrentProduct->show();
     return true;
-}
-
-double TInsuListFm::mainPremium() {
-    QStringList mainNames;
-    Messages::guarded(this, [&] {
-        TEnQuery q(settings_.companyIndex);
-        q.RunSQL(QStringLiteral("select InsuName from D_InsuName where Flag=0"), {});
-        for (; !q.Eof(); q.Next()) mainNames << q.AsString("InsuName");
-    });
-    // A line is a main policy when its dialog (or, on an old line, its name) is on the main list.
-    const int company = settings_.companyIndex;
-    return Products::MainPremium(basket_, [&](const TInsuRec& line) {
-        if (mainNames.contains(line.InsuName)) return true;
-        const Products::ProductDecl* d = Products::FindByClass(company, line.DialogClass);
-        if (!d) return false;
-        for (const QString& name : d->pickerNames)
-            if (mainNames.contains(name)) return true;
-        return false;
-    });
 }
 
 void TInsuListFm::clearProduct() {

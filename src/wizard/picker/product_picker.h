@@ -57,8 +57,6 @@ protected:
 private:
     void clearProduct();
     void showMissing(const QString& name);
-    // The yearly premium of the basket's main policies: where a waiver's main premium starts.
-    double mainPremium();
 
     PickerSettings settings_;
     Basket& basket_;
