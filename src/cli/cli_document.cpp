@@ -9,7 +9,7 @@
 #include "illustration/illustration_chart.h"
 #include "plan/plan_draft.h"
 #include "plan/plan_storage_json.h"
-#include "products/requote.h"
+#include "wizard/plan_controller.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -58,8 +58,9 @@ int runDocument(const QStringList& args) {
     if (!PlanJson::readFile(planPath, plan, &error)) return Cli::fail(error);
     // The style code names the insurer's template: a bare style name takes the company's
     // prefix, a prefixed one must be the company's.
-    PlanDraft draft;
-    if (!PlanDraft::fromPlanFile(plan, draft, &error)) return Cli::fail(error);
+    PlanController proposal(plan.company);
+    if (!PlanController::fromPlanFile(plan, proposal, &error)) return Cli::fail(error);
+    const PlanDraft& draft = proposal.draft;
     if (draft.fengge.isEmpty()) return Cli::fail("\"header\".\"StyleCode\" is empty");
     const DraftProblem problem = draft.checkDocument();
     if (!problem.ok()) return Cli::fail(draft.fileMessage(problem));
@@ -67,10 +68,7 @@ int runDocument(const QStringList& args) {
     if (!Cli::openData(args)) return 1;
     // The totals come from the lines, as when the plan is saved; the file's are not read.
     const TjihuashuRec header = draft.toHeader(plan.header.CompanyAbout, plan.header.CompanyAddress);
-    int age = -1;
-    if (!PlanDraft::ageValue(draft.InsurantAge, &age)) age = -1;
-    const Basket basket = Products::WithFlowsRestored(draft.basket, plan.company, {age, draft.InsurantSex});
-    PlanDocumentInput input{header, basket, plan.user, plan.date.isValid() ? plan.date : QDate::currentDate()};
+    PlanDocumentInput input{header, proposal.illustratedBasket(), plan.user, plan.date.isValid() ? plan.date : QDate::currentDate()};
     input.basis = Illustration::ReadSampleBasis(plan.company, nullptr);
     input.drawChart = Illustration::ProposalChartPicture;
     const PlanBuildResult built = MakeWordPlan(PlanTemplatePath(AppPath, header.StyleCode), input);

@@ -5,7 +5,7 @@
 #include "plan/money_text.h"
 #include "plan/plan_draft.h"
 #include "plan/plan_storage_json.h"
-#include "products/requote.h"
+#include "wizard/plan_controller.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -52,8 +52,9 @@ int runIllustrate(const QStringList& args) {
     PlanFile plan;
     QString error;
     if (!PlanJson::readFile(planPath, plan, &error)) return Cli::fail(error);
-    PlanDraft draft;
-    if (!PlanDraft::fromPlanFile(plan, draft, &error)) return Cli::fail(error);
+    PlanController illustrated(plan.company);
+    if (!PlanController::fromPlanFile(plan, illustrated, &error)) return Cli::fail(error);
+    const PlanDraft& draft = illustrated.draft;
     int age = 0;
     if (!PlanDraft::ageValue(draft.InsurantAge, &age) || age > kLastAge)
         return Cli::fail("\"header\".\"InsurantAge\" must be the insured's age, 0 to 105");
@@ -62,10 +63,8 @@ int runIllustrate(const QStringList& args) {
     if (!Cli::openData(args)) return 1;
 
     QString basisProblem;
-    const SampleBasis basis = ReadSampleBasis(plan.company, &basisProblem);
+    const PlanIllustration ill = illustrated.illustrate(age, &basisProblem);
     if (!basisProblem.isEmpty()) QTextStream(stderr) << "tovanel-cli: " << basisProblem << "\n";
-    const Basket basket = Products::WithFlowsRestored(draft.basket, plan.company, {age, draft.InsurantSex});
-    const PlanIllustration ill = IllustratePlan(basket, age, draft.InsurantSex, basis);
 
     QTextStream out(stdout);
     if (format == "csv") {

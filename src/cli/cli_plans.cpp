@@ -5,6 +5,7 @@
 #include "plan/plan_draft.h"
 #include "plan/plan_storage.h"
 #include "plan/plan_storage_json.h"
+#include "wizard/plan_controller.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -41,15 +42,16 @@ int save(const QStringList& args) {
         if (company != plan.company)
             return Cli::fail(QStringLiteral("--company %1 differs from the plan's company %2").arg(company).arg(plan.company));
     }
-    PlanDraft draft;
-    if (!PlanDraft::fromPlanFile(plan, draft, &error)) return Cli::fail(error);
-    // The plan form's 保存 checks.
+    PlanController saving(plan.company);
+    if (!PlanController::fromPlanFile(plan, saving, &error)) return Cli::fail(error);
+    const PlanDraft& draft = saving.draft;
+    // The plan form's 保存 checks, before the data is opened.
     const DraftProblem problem = draft.checkSave();
     if (!problem.ok()) return Cli::fail(draft.fileMessage(problem));
     if (!Cli::openData(args)) return 1;
     if (!Cli::hasOption(args, "--repeat")) {
-        const int id = PlanStorage::save(plan.company, draft.toSavedPlan(), draft.basket);
-        Cli::printJson(QJsonObject{{"ID", id}});
+        saving.save();
+        Cli::printJson(QJsonObject{{"ID", saving.planId}});
         return 0;
     }
     // For load tests: the same plan saved again and again, each time a new plan; a failed save
@@ -87,10 +89,14 @@ int list(const QStringList& args) {
 int show(const QStringList& args) {
     int company = 0, id = 0;
     if (!companyOption(args, company) || !idOption(args, id) || !Cli::openData(args)) return 1;
-    const SavedPlan header = PlanStorage::load(company, id);
-    QJsonArray lines;
-    for (const TInsuRec& line : PlanStorage::lines(company, id)) lines.append(PlanJson::lineToJson(line));
-    Cli::printJson(QJsonObject{{"header", PlanJson::savedPlanToJson(header)}, {"lines", lines}});
+    // As a plan file, with the texts its titles stand for today: document, illustrate and plans
+    // save read it back.
+    PlanController plan(company);
+    const SavedPlan stored = plan.open(id);
+    PlanFile file = plan.planFile();
+    file.ID = id;
+    file.saved = stored.shijianText();
+    Cli::printJson(PlanJson::toJson(file));
     return 0;
 }
 

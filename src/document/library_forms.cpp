@@ -1,5 +1,7 @@
 #include "document/library_forms.h"
 
+#include "data/globals.h"
+
 #include "app/messages.h"
 #include "app/readable_field.h"
 
@@ -123,7 +125,7 @@ int TSectionLibraryFm::focusedId() const {
 
 void TSectionLibraryFm::reload() {
     Messages::guarded(this, [this] {
-        const QVector<SectionText> rows = sections(texts_.flag);
+        const QVector<SectionText> rows = sections(CompanyIndex, texts_.flag);
         QSignalBlocker block(grid);
         grid->setSortingEnabled(false);
         grid->setRowCount(0);
@@ -182,7 +184,7 @@ void TSectionLibraryFm::delClick() {
     const QString title = grid->item(row, 1)->text();
     const int id = focusedId();
     if (!Messages::confirm(QStringLiteral("是否真要删除 ") + title + QStringLiteral(" ？"), true, this)) return;
-    Messages::guarded(this, [&] { deleteSection(id); });
+    Messages::guarded(this, [&] { deleteSection(CompanyIndex, id); });
     reload();
 }
 
@@ -195,9 +197,9 @@ void TSectionLibraryFm::saveClick() {
     // A failed save keeps the edit state and the typed texts, and says why.
     const bool saved = Messages::guarded(this, [this] {
         if (EditMode == QStringLiteral("Add"))
-            addSection(texts_.flag, edTitle->text(), Memo1->toPlainText());
+            addSection(CompanyIndex, texts_.flag, edTitle->text(), Memo1->toPlainText());
         else
-            updateSection(editedId_, texts_.flag, edTitle->text(), Memo1->toPlainText());
+            updateSection(CompanyIndex, editedId_, texts_.flag, edTitle->text(), Memo1->toPlainText());
     });
     if (!saved) return;
     EditMode.clear();
@@ -285,7 +287,7 @@ bool TjihuashuFm::eventFilter(QObject* watched, QEvent* event) {
 
 void TjihuashuFm::reload() {
     Messages::guarded(this, [this] {
-        const QVector<Entry> titles = planTitles();
+        const QVector<Entry> titles = planTitles(CompanyIndex);
         TitleTree->clear();
         for (const Entry& e : titles) new QTreeWidgetItem(TitleTree, {QString::number(e.ID), e.text});
     });
@@ -297,7 +299,7 @@ void TjihuashuFm::addClick() {
         edTitle->setFocus();
         return;
     }
-    if (!Messages::guarded(this, [this] { addPlanTitle(edTitle->text()); })) return;
+    if (!Messages::guarded(this, [this] { addPlanTitle(CompanyIndex, edTitle->text()); })) return;
     edTitle->clear();
     reload();
 }
@@ -305,7 +307,7 @@ void TjihuashuFm::addClick() {
 void TjihuashuFm::deleteClick() {
     if (QTreeWidgetItem* item = TitleTree->currentItem()) {
         const int id = item->text(0).toInt();
-        Messages::guarded(this, [id] { deletePlanTitle(id); });
+        Messages::guarded(this, [id] { deletePlanTitle(CompanyIndex, id); });
     }
     reload();
     edTitle->clear();
@@ -382,7 +384,7 @@ bool TqitaFm::eventFilter(QObject* watched, QEvent* event) {
 void TqitaFm::reload() {
     Messages::guarded(this, [this] {
         for (AgentList list : {AgentList::Call, AgentList::TelName, AgentList::Tel}) {
-            const QVector<Entry> entries = agentEntries(list);
+            const QVector<Entry> entries = agentEntries(CompanyIndex, list);
             QTreeWidget* t = tree(list);
             t->clear();
             for (const Entry& e : entries) {
@@ -402,7 +404,7 @@ void TqitaFm::addClick(AgentList list) {
         e->setFocus();
         return;
     }
-    if (!Messages::guarded(this, [&] { addAgentEntry(list, e->text()); })) return;
+    if (!Messages::guarded(this, [&] { addAgentEntry(CompanyIndex, list, e->text()); })) return;
     e->clear();
     reload();
 }
@@ -410,7 +412,7 @@ void TqitaFm::addClick(AgentList list) {
 void TqitaFm::removeClick(AgentList list) {
     if (QTreeWidgetItem* item = tree(list)->currentItem()) {
         const int id = item->data(0, Qt::UserRole).toInt();
-        Messages::guarded(this, [&] { removeAgentEntry(list, id); });
+        Messages::guarded(this, [&] { removeAgentEntry(CompanyIndex, list, id); });
     }
     reload();
     edit(list)->clear();
@@ -438,7 +440,7 @@ TgongsiFm::TgongsiFm(QWidget* parent) : TParentFm(QStringLiteral("公司介绍")
     connect(btnSave, &QPushButton::clicked, this, &TgongsiFm::saveClick);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     Messages::guarded(this, [this] {
-        const CompanyInfo info = companyInfo();
+        const CompanyInfo info = companyInfo(CompanyIndex);
         edAdd->setText(info.Address);
         Memo1->setPlainText(info.About);
     });
@@ -446,7 +448,7 @@ TgongsiFm::TgongsiFm(QWidget* parent) : TParentFm(QStringLiteral("公司介绍")
 
 bool TgongsiFm::saveClick() {
     try {
-        saveCompany(edAdd->text(), Memo1->toPlainText());
+        saveCompany(CompanyIndex, edAdd->text(), Memo1->toPlainText());
     } catch (...) {
         Messages::prompt(QStringLiteral("信息保存失败！"), this);
         return false;
@@ -469,12 +471,12 @@ TgerenFm::TgerenFm(QWidget* parent) : TParentFm(QStringLiteral("个人风采"), 
     layout->addLayout(buttons);
     connect(btnSave, &QPushButton::clicked, this, &TgerenFm::saveClick);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
-    Messages::guarded(this, [this] { Memo1->setPlainText(companyInfo().Resume); });
+    Messages::guarded(this, [this] { Memo1->setPlainText(companyInfo(CompanyIndex).Resume); });
 }
 
 bool TgerenFm::saveClick() {
     try {
-        saveResume(Memo1->toPlainText());
+        saveResume(CompanyIndex, Memo1->toPlainText());
     } catch (...) {
         Messages::prompt(QStringLiteral("信息保存失败！"), this);
         return false;

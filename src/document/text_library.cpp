@@ -3,7 +3,6 @@
 #include "data/data_error.h"
 #include "data/dm.h"
 #include "data/en_query.h"
-#include "data/globals.h"
 #include "data/sql_dialect.h"
 
 #include <QHash>
@@ -12,7 +11,7 @@
 namespace TextLibrary {
 namespace {
 
-TEnQuery query() { return TEnQuery(CompanyIndex); }
+TEnQuery query(int company) { return TEnQuery(company); }
 
 // Each text as this program last read or wrote it, by insurer and ID. A change applies only to
 // the row as it was read, so an agent never overwrites another agent's newer edit unseen.
@@ -29,9 +28,9 @@ QHash<QPair<int, int>, SectionText>& lastRead() {
 
 // The condition "the row is still as this program read it", with its values; ID alone when
 // the row was not read here.
-QString unchanged(int id, QVariantList& values) {
+QString unchanged(int company, int id, QVariantList& values) {
     values << id;
-    const auto it = lastRead().constFind({CompanyIndex, id});
+    const auto it = lastRead().constFind({company, id});
     if (it == lastRead().constEnd()) return QStringLiteral("ID=?");
     values << it->Title << it->Memo << it->Memo1;
     return QStringLiteral("ID=? and Title=? and Memo=? and Memo1=?");
@@ -39,8 +38,8 @@ QString unchanged(int id, QVariantList& values) {
 
 // Why a change of one row wrote nothing: another agent deleted or changed it first. What was
 // read stays remembered, so every further change is refused until the texts are read again.
-[[noreturn]] void changedElsewhere(int id, const QString& action) {
-    TEnQuery q = query();
+[[noreturn]] void changedElsewhere(int company, int id, const QString& action) {
+    TEnQuery q = query(company);
     q.RunSQL(QStringLiteral("Select count(*) as N from TbInfo where ID=?"), {id});
     if (q.AsInteger("N") == 0)
         throw DataError(QStringLiteral("这条资料已被其他人删除，没有%1。").arg(action));
@@ -58,69 +57,69 @@ QString column(AgentList list) {
 
 }  // namespace
 
-QVector<SectionText> sections(const QString& flag) {
-    TEnQuery q = query();
+QVector<SectionText> sections(int company, const QString& flag) {
+    TEnQuery q = query(company);
     q.RunSQL(QStringLiteral("Select * from TbInfo where Flag=? order by ID"), {flag});
     QVector<SectionText> out;
     for (; !q.Eof(); q.Next()) {
         out.push_back({q.AsInteger("ID"), q.AsString("Title"), q.AsString("Memo"), q.AsString("Memo1")});
-        lastRead().insert({CompanyIndex, out.back().ID}, out.back());
+        lastRead().insert({company, out.back().ID}, out.back());
     }
     return out;
 }
 
-int addSection(const QString& flag, const QString& title, const QString& memo) {
-    TEnQuery q = query();
+int addSection(int company, const QString& flag, const QString& title, const QString& memo) {
+    TEnQuery q = query(company);
     const int id = int(q.InsertRow(QStringLiteral("TbInfo"), {{"Title", title.trimmed()},
                                                                {"Memo", memo},
                                                                {"Memo1", memo},
                                                                {"Flag", flag}}));
-    lastRead().insert({CompanyIndex, id}, {id, title.trimmed(), memo, memo});
+    lastRead().insert({company, id}, {id, title.trimmed(), memo, memo});
     return id;
 }
 
-void updateSection(int id, const QString& flag, const QString& title, const QString& memo) {
-    TEnQuery q = query();
+void updateSection(int company, int id, const QString& flag, const QString& title, const QString& memo) {
+    TEnQuery q = query(company);
     QVariantList values{title.trimmed(), memo, memo, flag};
-    const QString where = unchanged(id, values);
+    const QString where = unchanged(company, id, values);
     if (q.ExecuteSQL(QStringLiteral("Update TbInfo set Title=?, Memo=?, Memo1=?, Flag=? where ") + where, values) == 0)
-        changedElsewhere(id, QStringLiteral("保存"));
-    lastRead().insert({CompanyIndex, id}, {id, title.trimmed(), memo, memo});
+        changedElsewhere(company, id, QStringLiteral("保存"));
+    lastRead().insert({company, id}, {id, title.trimmed(), memo, memo});
 }
 
-void deleteSection(int id) {
-    TEnQuery q = query();
+void deleteSection(int company, int id) {
+    TEnQuery q = query(company);
     QVariantList values;
-    const QString where = unchanged(id, values);
+    const QString where = unchanged(company, id, values);
     // A text already deleted elsewhere is gone either way; one changed elsewhere stays.
     if (q.ExecuteSQL(QStringLiteral("Delete from TbInfo where ") + where, values) == 0) {
         q.RunSQL(QStringLiteral("Select count(*) as N from TbInfo where ID=?"), {id});
-        if (q.AsInteger("N") > 0) changedElsewhere(id, QStringLiteral("删除"));
+        if (q.AsInteger("N") > 0) changedElsewhere(company, id, QStringLiteral("删除"));
     }
-    lastRead().remove({CompanyIndex, id});
+    lastRead().remove({company, id});
 }
 
-QVector<Entry> planTitles() {
-    TEnQuery q = query();
+QVector<Entry> planTitles(int company) {
+    TEnQuery q = query(company);
     q.RunSQL(QStringLiteral("Select * from TbInfo4 order by ID"));
     QVector<Entry> out;
     for (; !q.Eof(); q.Next()) out.push_back({q.AsInteger("ID"), q.AsString("Title")});
     return out;
 }
 
-int addPlanTitle(const QString& title) {
-    TEnQuery q = query();
+int addPlanTitle(int company, const QString& title) {
+    TEnQuery q = query(company);
     return int(q.InsertRow(QStringLiteral("TbInfo4"), {{"Title", title.trimmed()}}));
 }
 
-void deletePlanTitle(int id) {
-    TEnQuery q = query();
+void deletePlanTitle(int company, int id) {
+    TEnQuery q = query(company);
     q.ExecuteSQL(QStringLiteral("Delete from TbInfo4 where ID=?"), {id});
 }
 
-QVector<Entry> agentEntries(AgentList list) {
+QVector<Entry> agentEntries(int company, AgentList list) {
     const QString c = column(list);
-    TEnQuery q = query();
+    TEnQuery q = query(company);
     q.RunSQL(QStringLiteral("Select * from TbInfo3 order by ID"));
     QVector<Entry> out;
     for (; !q.Eof(); q.Next()) {
@@ -130,31 +129,31 @@ QVector<Entry> agentEntries(AgentList list) {
     return out;
 }
 
-int addAgentEntry(AgentList list, const QString& text) {
-    TEnQuery q = query();
+int addAgentEntry(int company, AgentList list, const QString& text) {
+    TEnQuery q = query(company);
     return int(q.InsertRow(QStringLiteral("TbInfo3"), {{column(list), text.trimmed()}}));
 }
 
-void removeAgentEntry(AgentList list, int id) {
-    TEnQuery q = query();
+void removeAgentEntry(int company, AgentList list, int id) {
+    TEnQuery q = query(company);
     // The column name is one of three literals, never user text; "" binds an empty text, not NULL.
     q.ExecuteSQL(QStringLiteral("Update TbInfo3 Set %1=? where ID=?").arg(column(list)), {QStringLiteral(""), id});
 }
 
-CompanyInfo companyInfo() {
-    TEnQuery q = query();
-    q.RunSQL(QStringLiteral("Select * from TbInfo2 order by %1 limit 1").arg(SqlDialect::singleRowKey(DM().engine(CompanyIndex))));
+CompanyInfo companyInfo(int company) {
+    TEnQuery q = query(company);
+    q.RunSQL(QStringLiteral("Select * from TbInfo2 order by %1 limit 1").arg(SqlDialect::singleRowKey(DM().engine(company))));
     if (q.Eof()) return {};
     return {q.AsString("Address"), q.AsString("About"), q.AsString("Resume")};
 }
 
 namespace {
 // TbInfo2 has no key column in older files: its first row is the one by storage order.
-void saveFirstRow(const FieldList& fields) {
-    const Engine engine = DM().engine(CompanyIndex);
+void saveFirstRow(int company, const FieldList& fields) {
+    const Engine engine = DM().engine(company);
     const QString key = SqlDialect::singleRowKey(engine);
-    Transaction t(CompanyIndex);
-    TEnQuery q = query();
+    Transaction t(company);
+    TEnQuery q = query(company);
     // Two agents saving into an empty table must not make two rows.
     const QString lock = SqlDialect::exclusiveTableLock(engine, QStringLiteral("TbInfo2"));
     if (!lock.isEmpty()) q.ExecuteSQL(lock);
@@ -176,10 +175,10 @@ void saveFirstRow(const FieldList& fields) {
 }
 }  // namespace
 
-void saveCompany(const QString& address, const QString& about) {
-    saveFirstRow({{"Address", address.trimmed()}, {"About", about}});
+void saveCompany(int company, const QString& address, const QString& about) {
+    saveFirstRow(company, {{"Address", address.trimmed()}, {"About", about}});
 }
 
-void saveResume(const QString& resume) { saveFirstRow({{"Resume", resume}}); }
+void saveResume(int company, const QString& resume) { saveFirstRow(company, {{"Resume", resume}}); }
 
 }  // namespace TextLibrary

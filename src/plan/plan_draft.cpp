@@ -2,6 +2,7 @@
 
 #include "data/insurers.h"
 #include "plan/money_text.h"
+#include "plan/plan_fields.h"
 #include "plan/plan_logic.h"
 
 #include <cmath>
@@ -84,19 +85,10 @@ QString PlanDraft::fileMessage(const DraftProblem& p) const {
 
 SavedPlan PlanDraft::toSavedPlan() const {
     SavedPlan row;
-    row.HoldName = HoldName.trimmed();
-    row.InsurantName = InsurantName.trimmed();
-    row.InsurantSex = InsurantSex;
+    for (const PlanField& f : PlanHeaderFields()) {
+        if (f.saved && f.draft) row.*f.saved = f.trimmedWhenSaved ? (this->*f.draft).trimmed() : this->*f.draft;
+    }
     ageValue(InsurantAge, &row.InsurantAge);
-    row.fengge = fengge;
-    row.Title = PlanTitle;
-    row.yinyan = YinyanTitle;
-    row.huabaoxian = HuabaoxianTitle;
-    row.jieshuyu = JieshuyuTitle;
-    row.Call = AgentCall;
-    row.TelName = TelCall;
-    row.Tel = TelNumber;
-    row.InsuChar = InsuCharTitle;
     return row;
 }
 
@@ -104,43 +96,21 @@ PlanDraft PlanDraft::fromSavedPlan(int company, const SavedPlan& row, const Bask
     // Only the library titles are stored; their texts are looked up again when shown.
     PlanDraft d;
     d.company = company;
-    d.HoldName = row.HoldName;
-    d.InsurantName = row.InsurantName;
-    d.InsurantSex = row.InsurantSex;
+    for (const PlanField& f : PlanHeaderFields()) {
+        if (f.saved && f.draft) d.*f.draft = row.*f.saved;
+    }
     d.InsurantAge = QString::number(row.InsurantAge);
     d.basket = lines;
-    d.InsuCharTitle = row.InsuChar;
-    d.fengge = row.fengge;
-    d.PlanTitle = row.Title;
-    d.YinyanTitle = row.yinyan;
-    d.HuabaoxianTitle = row.huabaoxian;
-    d.JieshuyuTitle = row.jieshuyu;
-    d.AgentCall = row.Call;
-    d.TelCall = row.TelName;
-    d.TelNumber = row.Tel;
     return d;
 }
 
 TjihuashuRec PlanDraft::toHeader(const QString& companyAbout, const QString& companyAddress) const {
     const Insurer* insurer = Insurers::withWizard(company);
     TjihuashuRec h;
-    h.HoldName = HoldName.trimmed();
-    h.InsurantName = InsurantName.trimmed();
-    h.InsurantSex = InsurantSex;
-    h.InsurantAge = InsurantAge.trimmed();
+    for (const PlanField& f : PlanHeaderFields()) {
+        if (f.draft) h.*f.header = f.trimmedInHeader ? (this->*f.draft).trimmed() : this->*f.draft;
+    }
     h.StyleCode = (insurer ? insurer->stylePrefix : QString()) + fengge;
-    h.PlanTitle = PlanTitle.trimmed();
-    h.YinyanTitle = YinyanTitle.trimmed();
-    h.YinyanText = YinyanText;
-    h.HuabaoxianTitle = HuabaoxianTitle.trimmed();
-    h.HuabaoxianText = HuabaoxianText;
-    h.JieshuyuTitle = JieshuyuTitle.trimmed();
-    h.JieshuyuText = JieshuyuText;
-    h.AgentCall = AgentCall.trimmed();
-    h.TelCall = TelCall.trimmed();
-    h.TelNumber = TelNumber.trimmed();
-    h.InsuCharTitle = InsuCharTitle.trimmed();
-    h.InsuCharText = InsuCharText;
     h.CompanyAbout = companyAbout;
     h.CompanyAddress = companyAddress;
     const double sum = total();
@@ -164,24 +134,11 @@ bool PlanDraft::fromPlanFile(const PlanFile& file, PlanDraft& d, QString* error)
     }
     d = PlanDraft();
     d.company = file.company;
-    d.HoldName = h.HoldName;
-    d.InsurantName = h.InsurantName;
-    d.InsurantSex = h.InsurantSex;
-    d.InsurantAge = h.InsurantAge;
-    d.basket = file.basket;
-    d.InsuCharTitle = h.InsuCharTitle;
-    d.InsuCharText = h.InsuCharText;
+    for (const PlanField& f : PlanHeaderFields()) {
+        if (f.draft) d.*f.draft = h.*f.header;
+    }
     d.fengge = style;
-    d.PlanTitle = h.PlanTitle;
-    d.YinyanTitle = h.YinyanTitle;
-    d.YinyanText = h.YinyanText;
-    d.HuabaoxianTitle = h.HuabaoxianTitle;
-    d.HuabaoxianText = h.HuabaoxianText;
-    d.JieshuyuTitle = h.JieshuyuTitle;
-    d.JieshuyuText = h.JieshuyuText;
-    d.AgentCall = h.AgentCall;
-    d.TelCall = h.TelCall;
-    d.TelNumber = h.TelNumber;
+    d.basket = file.basket;
     return true;
 }
 

@@ -2,7 +2,6 @@
 // The plan header built by the wizard's finish: 21 texts in a fixed order.
 #include <QString>
 #include <QStringList>
-#include <array>
 
 struct TjihuashuRec {
     QString HoldName;         // 0
@@ -28,22 +27,7 @@ struct TjihuashuRec {
     QString MonthFeeText;     // 20  "%0.2f"
 
     static constexpr int FieldCount = 21;
-    static const std::array<const char*, FieldCount>& fieldNames() {
-        static const std::array<const char*, FieldCount> names = {
-            "HoldName",     "InsurantName",    "InsurantSex",    "InsurantAge",  "StyleCode",
-            "PlanTitle",    "YinyanTitle",     "YinyanText",     "HuabaoxianTitle", "HuabaoxianText",
-            "JieshuyuTitle", "JieshuyuText",   "AgentCall",      "TelCall",      "TelNumber",
-            "InsuCharTitle", "InsuCharText",   "CompanyAbout",   "CompanyAddress", "TotalFeeText",
-            "MonthFeeText"};
-        return names;
-    }
-    QString& field(int i) {
-        QString* f[FieldCount] = {&HoldName,        &InsurantName,   &InsurantSex,   &InsurantAge,    &StyleCode,
-                                  &PlanTitle,       &YinyanTitle,    &YinyanText,    &HuabaoxianTitle, &HuabaoxianText,
-                                  &JieshuyuTitle,   &JieshuyuText,   &AgentCall,     &TelCall,        &TelNumber,
-                                  &InsuCharTitle,   &InsuCharText,   &CompanyAbout,  &CompanyAddress, &TotalFeeText,
-                                  &MonthFeeText};
-        return *f[i];
-    }
-    const QString& field(int i) const { return const_cast<TjihuashuRec*>(this)->field(i); }
+    // The fields in this order, as plan/plan_fields.h declares them.
+    QString& field(int i);
+    const QString& field(int i) const;
 };

@@ -6,7 +6,10 @@
 #include "data/sql_dialect.h"
 #include "data/insurers.h"
 #include "plan/money_text.h"
+#include "plan/plan_fields.h"
 #include "plan/plan_logic.h"
+
+#include <QSet>
 
 namespace {
 
@@ -23,13 +26,15 @@ QString text(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
 // The dialog class and inputs of a line are NULL when the line has none.
 QVariant optionalText(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
 
-// A database made before lines kept their dialog and inputs has no such columns until the data
-// preparation adds them; until then plans are saved and read without them.
-bool keepsInputs(const TEnQuery& q) {
-    return q.columns().contains(QStringLiteral("DialogClass"), Qt::CaseInsensitive) &&
-           q.columns().contains(QStringLiteral("Inputs"), Qt::CaseInsensitive);
+// Columns added after the first saved plans: a database made before them has none until the
+// data preparation adds them; until then plans are saved and read without them.
+QSet<QString> laterColumnsOf(const TEnQuery& q) {
+    QSet<QString> out;
+    for (const LineField& f : PlanLineFields()) {
+        if (f.laterColumn && q.columns().contains(f.keyName(), Qt::CaseInsensitive)) out.insert(f.keyName());
+    }
+    return out;
 }
-bool keepsFlows(const TEnQuery& q) { return q.columns().contains(QStringLiteral("Flows"), Qt::CaseInsensitive); }
 
 // Fixed-position parse of the stored time: the plan list reads thousands of them at once.
 QDateTime parseTime(const QString& s) {
@@ -54,22 +59,42 @@ SavedPlan planFromRow(const TEnQuery& q) {
     SavedPlan p;
     p.ID = q.AsInteger("ID");
     p.shijian = parseTime(q.AsString("shijian"));
-    p.HoldName = q.AsString("HoldName");
-    p.InsurantName = q.AsString("InsurantName");
-    p.InsurantSex = q.AsString("InsurantSex");
+    for (const PlanField& f : PlanHeaderFields()) {
+        if (f.saved) p.*f.saved = q.AsString(f.column);
+    }
     p.InsurantAge = q.AsInteger("InsurantAge");
-    p.fengge = q.AsString("fengge");
-    p.Title = q.AsString("Title");
-    p.yinyan = q.AsString("yinyan");
-    p.huabaoxian = q.AsString("huabaoxian");
-    p.jieshuyu = q.AsString("jieshuyu");
-    p.Call = q.AsString("Call");
-    p.TelName = q.AsString("TelName");
-    p.Tel = q.AsString("Tel");
-    p.InsuChar = q.AsString("InsuChar");
     p.TotalFee = q.AsFloat("TotalFee");
     p.MonthFee = q.AsFloat("MonthFee");
     return p;
+}
+
+// The TbMakeRec row of a header, in column order.
+FieldList headerRow(const SavedPlan& header) {
+    FieldList row{{"shijian", header.shijianText()}};
+    for (const PlanField& f : PlanHeaderFields()) {
+        if (!f.column) continue;
+        const QString column = QString::fromLatin1(f.column);
+        if (f.saved) row.push_back({column, QVariant(text(header.*f.saved))});
+        else if (f.kind == PlanField::Kind::Age) row.push_back({column, QVariant(header.InsurantAge)});
+        else row.push_back({column, QVariant(column == QLatin1String("TotalFee") ? header.TotalFee : header.MonthFee)});
+    }
+    return row;
+}
+
+// The TbReport row of a line; the later columns only where the table has them.
+FieldList lineRow(const TInsuRec& line, const QSet<QString>& laterColumns) {
+    FieldList row;
+    for (const LineField& f : PlanLineFields()) {
+        if (f.laterColumn && !laterColumns.contains(f.keyName())) continue;
+        switch (f.kind) {
+        case LineField::Kind::PlanNumber: row.push_back({f.keyName(), QVariant(line.SID)}); break;
+        case LineField::Kind::Money: row.push_back({f.keyName(), QVariant(line.Fee)}); break;
+        case LineField::Kind::Text: row.push_back({f.keyName(), QVariant(text(line.*f.text))}); break;
+        case LineField::Kind::Optional:
+        case LineField::Kind::Object: row.push_back({f.keyName(), QVariant(optionalText(line.*f.text))}); break;
+        }
+    }
+    return row;
 }
 
 }  // namespace
@@ -93,40 +118,13 @@ int save(int company, SavedPlan header, Basket& basket, const std::function<void
         TEnQuery q(company);
         // The number comes back from the insert itself: with several agents saving at once, the
         // largest number in the table may already be another agent's plan.
-        planId = int(q.InsertRow("TbMakeRec", {{"shijian", header.shijianText()},
-                                               {"HoldName", text(header.HoldName)},
-                                               {"InsurantName", text(header.InsurantName)},
-                                               {"InsurantSex", text(header.InsurantSex)},
-                                               {"InsurantAge", header.InsurantAge},
-                                               {"fengge", text(header.fengge)},
-                                               {"Title", text(header.Title)},
-                                               {"yinyan", text(header.yinyan)},
-                                               {"huabaoxian", text(header.huabaoxian)},
-                                               {"jieshuyu", text(header.jieshuyu)},
-                                               {"Call", text(header.Call)},
-                                               {"TelName", text(header.TelName)},
-                                               {"Tel", text(header.Tel)},
-                                               {"InsuChar", text(header.InsuChar)},
-                                               {"TotalFee", header.TotalFee},
-                                               {"MonthFee", header.MonthFee}}));
+        planId = int(q.InsertRow("TbMakeRec", headerRow(header)));
         if (afterHeader) afterHeader(planId);
         q.RunSQL("Select * from TbReport where 1=0");  // its columns only
-        const bool withInputs = keepsInputs(q);
-        const bool withFlows = keepsFlows(q);
+        const QSet<QString> later = laterColumnsOf(q);
         for (TInsuRec& line : stored) {
             line.SID = planId;
-            FieldList row{{"SID", line.SID},
-                          {"Amount", text(line.Amount)},
-                          {"Fee", line.Fee},
-                          {"InsuName", text(line.InsuName)},
-                          {"InsuTerm", text(line.InsuTerm)},
-                          {"PayTerm", text(line.PayTerm)},
-                          {"PayMethod", text(line.PayMethod)},
-                          {"Benefit", text(line.Benefit)},
-                          {"InsuChar", text(line.InsuChar)}};
-            if (withInputs) row += {{"DialogClass", optionalText(line.DialogClass)}, {"Inputs", optionalText(line.Inputs)}};
-            if (withFlows) row += {{"Flows", optionalText(line.Flows)}};
-            q.InsertRow("TbReport", row);
+            q.InsertRow("TbReport", lineRow(line, later));
         }
         tx.commit();
     } catch (const DataError& e) {
@@ -152,24 +150,15 @@ Basket lines(int company, int id) {
     q.RunSQL("Select * from TbReport where SID=? order by ID", {id});
     Basket out;
     out.reserve(q.RecordCount());
-    const bool withInputs = keepsInputs(q);
-    const bool withFlows = keepsFlows(q);
+    const QSet<QString> later = laterColumnsOf(q);
     for (; !q.Eof(); q.Next()) {
         TInsuRec r;
         r.SID = id;
-        r.InsuName = q.AsString("InsuName");
-        r.Amount = q.AsString("Amount");
-        r.InsuTerm = q.AsString("InsuTerm");
-        r.PayTerm = q.AsString("PayTerm");
-        r.PayMethod = q.AsString("PayMethod");
-        r.Fee = q.AsFloat("Fee");
-        r.Benefit = q.AsString("Benefit");
-        r.InsuChar = q.AsString("InsuChar");
-        if (withInputs) {
-            r.DialogClass = q.AsString("DialogClass");
-            r.Inputs = q.AsString("Inputs");
+        for (const LineField& f : PlanLineFields()) {
+            if (!f.text || (f.laterColumn && !later.contains(f.keyName()))) continue;
+            r.*f.text = q.AsString(f.keyName());
         }
-        if (withFlows) r.Flows = q.AsString("Flows");
+        r.Fee = q.AsFloat("Fee");
         out.push_back(r);
     }
     return out;

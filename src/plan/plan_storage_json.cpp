@@ -3,6 +3,7 @@
 #include "data/insurers.h"
 #include "plan/money_text.h"
 #include "plan/plan_draft.h"
+#include "plan/plan_fields.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -47,12 +48,6 @@ bool numberOf(const QJsonValue& v, const QString& name, double& out, QString* er
     return ok ? true : fail(error, QStringLiteral("field \"%1\" must be a number").arg(name));
 }
 
-const QStringList& lineFields() {
-    static const QStringList f = {"SID", "InsuName", "Amount",   "InsuTerm",    "PayTerm", "PayMethod",
-                                  "Fee", "Benefit",  "InsuChar", "DialogClass", "Inputs", "Flows"};
-    return f;
-}
-
 // The inputs (or flows) of a line: a JSON object, given as one or as its text; empty when absent.
 bool objectTextOf(const QJsonValue& v, const QString& name, QString& out, QString* error) {
     const QString wrong = QStringLiteral("field \"%1\" must be a JSON object").arg(name);
@@ -80,14 +75,22 @@ constexpr qint64 kMaxPlanFileBytes = 32 * 1024 * 1024;
 namespace PlanJson {
 
 QJsonObject lineToJson(const TInsuRec& line) {
-    QJsonObject o{{"SID", line.SID},         {"InsuName", line.InsuName}, {"Amount", line.Amount},
-                  {"InsuTerm", line.InsuTerm}, {"PayTerm", line.PayTerm},  {"PayMethod", line.PayMethod},
-                  {"Fee", line.Fee},         {"Benefit", line.Benefit},   {"InsuChar", line.InsuChar}};
-    // Only lines that know their dialog carry these, so older readers see the fields they know.
-    if (!line.DialogClass.isEmpty()) o.insert("DialogClass", line.DialogClass);
-    if (!line.Inputs.isEmpty()) o.insert("Inputs", line.Inputs);
-    // The flows are written as the object they are, so a reader sees them as data.
-    if (!line.Flows.isEmpty()) o.insert("Flows", QJsonDocument::fromJson(line.Flows.toUtf8()).object());
+    QJsonObject o;
+    for (const LineField& f : PlanLineFields()) {
+        switch (f.kind) {
+        case LineField::Kind::PlanNumber: o.insert(f.keyName(), line.SID); break;
+        case LineField::Kind::Money: o.insert(f.keyName(), line.Fee); break;
+        case LineField::Kind::Text: o.insert(f.keyName(), line.*f.text); break;
+        // Only lines that know their dialog carry these, so older readers see the fields they know.
+        case LineField::Kind::Optional:
+            if (!(line.*f.text).isEmpty()) o.insert(f.keyName(), line.*f.text);
+            break;
+        // Written as the objects they are, so a reader sees them as data.
+        case LineField::Kind::Object:
+            if (!(line.*f.text).isEmpty()) o.insert(f.keyName(), QJsonDocument::fromJson((line.*f.text).toUtf8()).object());
+            break;
+        }
+    }
     return o;
 }
 
@@ -95,27 +98,27 @@ bool lineFromJson(const QJsonObject& object, TInsuRec& line, QString* error) {
     line = TInsuRec();
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QString& key = it.key();
-        if (!lineFields().contains(key)) return fail(error, QStringLiteral("unknown basket field \"%1\"").arg(key));
-        if (key == "Fee") {
+        const LineField* f = PlanLineField(key);
+        if (!f) return fail(error, QStringLiteral("unknown basket field \"%1\"").arg(key));
+        switch (f->kind) {
+        case LineField::Kind::Money:
             if (!numberOf(it.value(), key, line.Fee, error)) return false;
-        } else if (key == "SID") {
+            break;
+        case LineField::Kind::PlanNumber: {
             double sid = 0;
             if (!numberOf(it.value(), key, sid, error)) return false;
             if (!(sid >= 0 && sid <= std::numeric_limits<int>::max()) || sid != std::floor(sid))
                 return fail(error, QStringLiteral("field \"SID\" must be a plan number"));
             line.SID = static_cast<int>(sid);
-        } else if (key == "Inputs" || key == "Flows") {
-            if (!objectTextOf(it.value(), key, key == "Inputs" ? line.Inputs : line.Flows, error)) return false;
-        } else {
-            QString* target = key == "InsuName"  ? &line.InsuName
-                              : key == "Amount"  ? &line.Amount
-                              : key == "InsuTerm" ? &line.InsuTerm
-                              : key == "PayTerm" ? &line.PayTerm
-                              : key == "PayMethod" ? &line.PayMethod
-                              : key == "Benefit" ? &line.Benefit
-                              : key == "DialogClass" ? &line.DialogClass
-                                                 : &line.InsuChar;
-            if (!textOf(it.value(), key, *target, error)) return false;
+            break;
+        }
+        case LineField::Kind::Object:
+            if (!objectTextOf(it.value(), key, line.*f->text, error)) return false;
+            break;
+        case LineField::Kind::Text:
+        case LineField::Kind::Optional:
+            if (!textOf(it.value(), key, line.*f->text, error)) return false;
+            break;
         }
     }
     return true;
@@ -123,19 +126,16 @@ bool lineFromJson(const QJsonObject& object, TInsuRec& line, QString* error) {
 
 QJsonObject headerToJson(const TjihuashuRec& header) {
     QJsonObject o;
-    for (int i = 0; i < TjihuashuRec::FieldCount; ++i)
-        o.insert(QString::fromLatin1(TjihuashuRec::fieldNames()[i]), header.field(i));
+    for (const PlanField& f : PlanHeaderFields()) o.insert(f.keyName(), header.*f.header);
     return o;
 }
 
 bool headerFromJson(const QJsonObject& object, TjihuashuRec& header, QString* error) {
     header = TjihuashuRec();
     for (auto it = object.begin(); it != object.end(); ++it) {
-        int index = -1;
-        for (int i = 0; i < TjihuashuRec::FieldCount; ++i)
-            if (it.key() == QLatin1String(TjihuashuRec::fieldNames()[i])) index = i;
-        if (index < 0) return fail(error, QStringLiteral("unknown header field \"%1\"").arg(it.key()));
-        if (!textOf(it.value(), it.key(), header.field(index), error)) return false;
+        const PlanField* f = PlanHeaderField(it.key());
+        if (!f) return fail(error, QStringLiteral("unknown header field \"%1\"").arg(it.key()));
+        if (!textOf(it.value(), it.key(), header.*f->header, error)) return false;
     }
     return true;
 }
@@ -146,6 +146,8 @@ QJsonObject toJson(const PlanFile& plan) {
     QJsonObject o{{"company", plan.company}, {"header", headerToJson(plan.header)}, {"basket", basket},
                   {"user", plan.user}};
     if (plan.date.isValid()) o.insert("date", plan.date.toString(Qt::ISODate));
+    if (plan.ID > 0) o.insert("ID", plan.ID);
+    if (!plan.saved.isEmpty()) o.insert("saved", plan.saved);
     return o;
 }
 
@@ -184,6 +186,13 @@ bool fromJson(const QByteArray& text, PlanFile& plan, QString* error) {
             plan.date = QDate::fromString(v.toString(), Qt::ISODate);
             if (!v.isString() || !plan.date.isValid())
                 return fail(error, QStringLiteral("\"date\" must be YYYY-MM-DD"));
+        } else if (key == "ID") {
+            const double n = v.toDouble(-1);
+            if (!v.isDouble() || n < 0 || n > std::numeric_limits<int>::max() || n != std::floor(n))
+                return fail(error, QStringLiteral("\"ID\" must be a plan number"));
+            plan.ID = static_cast<int>(n);
+        } else if (key == "saved") {
+            if (!textOf(v, key, plan.saved, error)) return false;
         } else {
             return fail(error, QStringLiteral("unknown field \"%1\"").arg(key));
         }
@@ -219,26 +228,6 @@ bool savedPlanFrom(const PlanFile& plan, SavedPlan& row, QString* error) {
         return fail(error, QStringLiteral("InsurantAge \"%1\" is not a whole number").arg(draft.InsurantAge));
     row = draft.toSavedPlan();
     return true;
-}
-
-QJsonObject savedPlanToJson(const SavedPlan& row) {
-    return QJsonObject{{"ID", row.ID},
-                       {"shijian", row.shijianText()},
-                       {"HoldName", row.HoldName},
-                       {"InsurantName", row.InsurantName},
-                       {"InsurantSex", row.InsurantSex},
-                       {"InsurantAge", row.InsurantAge},
-                       {"fengge", row.fengge},
-                       {"Title", row.Title},
-                       {"yinyan", row.yinyan},
-                       {"huabaoxian", row.huabaoxian},
-                       {"jieshuyu", row.jieshuyu},
-                       {"Call", row.Call},
-                       {"TelName", row.TelName},
-                       {"Tel", row.Tel},
-                       {"InsuChar", row.InsuChar},
-                       {"TotalFee", row.TotalFee},
-                       {"MonthFee", row.MonthFee}};
 }
 
 }  // namespace PlanJson

@@ -1,8 +1,7 @@
 #pragma once
-// The plan file shared by tovanel-cli's document and plans commands:
-// {"company": 1..5, "header": {the 21 TjihuashuRec fields by name},
-//  "basket": [{TInsuRec fields by name}, ...], "user": "...", "date": "YYYY-MM-DD"}.
-// Unknown field names are refused so that a misspelt field does not silently go missing.
+// The plan file shared by tovanel-cli's document, illustrate and plans commands; its format is
+// documented in docs/plan-file.md and its fields are declared in plan/plan_fields.h. Unknown
+// field names are refused so that a misspelt field does not silently go missing.
 #include "plan/insu_rec.h"
 #include "plan/plan_header.h"
 #include "plan/plan_storage.h"
@@ -18,6 +17,9 @@ struct PlanFile {
     Basket basket;
     QString user;
     QDate date;  // invalid when the file gives none
+    // The saved plan it was shown from (plans show), for the reader: saving makes a new plan.
+    int ID = 0;
+    QString saved;
 };
 
 namespace PlanJson {
@@ -37,8 +39,5 @@ bool readFile(const QString& path, PlanFile& plan, QString* error);
 // an error), the library columns take the titles, InsurantAge the value of the age text (an
 // error when it is not a whole number of years).
 bool savedPlanFrom(const PlanFile& plan, SavedPlan& row, QString* error);
-
-// A TbMakeRec row as a JSON object keyed by column name (lines use lineToJson).
-QJsonObject savedPlanToJson(const SavedPlan& row);
 
 }  // namespace PlanJson

@@ -5,22 +5,20 @@
 #include "app/messages.h"
 #include "app/pictures.h"
 #include "calculators/calculator_forms.h"
-#include "data/dm.h"
-#include "data/en_query.h"
+#include "data/data_error.h"
 #include "data/globals.h"
-#include "data/sql_dialect.h"
 #include "data/insurers.h"
 #include "document/library_forms.h"
 #include "document/print_form.h"
 #include "illustration/illustration_form.h"
 #include "document/saved_plans/open_report_form.h"
 #include "document/style_chooser.h"
-#include "document/text_library.h"
 #include "login/change_user_form.h"
 #include "viewers/viewer_forms.h"
 #include "plan/money_text.h"
 #include "wizard/picker/product_picker.h"
 #include "wizard/requote_form.h"
+#include "plan/plan_fields.h"
 #include "plan/plan_storage.h"
 
 #include <QApplication>
@@ -57,6 +55,16 @@ const char* const kKindHuabaoxian = "名家话保险";
 const char* const kKindJieshuyu = "结束语";
 const char* const kKindInsuChar = "保单特色";
 const char* const kKindTitle = "计划书标题";
+
+// The library behind a kind of the settings menu.
+PlanController::Library libraryOf(const QString& kind) {
+    using L = PlanController::Library;
+    if (kind == QString::fromUtf8(kKindYinyan)) return L::Yinyan;
+    if (kind == QString::fromUtf8(kKindHuabaoxian)) return L::Huabaoxian;
+    if (kind == QString::fromUtf8(kKindJieshuyu)) return L::Jieshuyu;
+    if (kind == QString::fromUtf8(kKindInsuChar)) return L::InsuChar;
+    return L::PlanTitle;
+}
 const char* const kAnimationUrl = "https://www.iachina.cn/";
 
 // Toolbar background: the skin tiled row by row when present, else a plain gradient.
@@ -176,7 +184,7 @@ void setComboText(QComboBox* combo, const QString& text) {
 }  // namespace
 
 TCompanyPlanFm::TCompanyPlanFm(const Insurer& settings, QWidget* parent)
-    : TGuideMainFm(parent), settings_(settings) {
+    : TGuideMainFm(parent), plan(settings.index), basket(plan.draft.basket), settings_(settings) {
     setObjectName(settings.planFormClass);
     openers.picker = [](int company, Basket& b, QWidget* p) { ShowInsuListFm(company, b, p); };
     openers.preview = [](const TjihuashuRec& h, const Basket& b, QWidget* p) { ShowPrintFm(h, b, p); };
@@ -652,19 +660,8 @@ bool TCompanyPlanFm::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- operations ----
 
-QString TCompanyPlanFm::ReadCompanyInfo(const QString& column) {
-    TEnQuery q(CompanyIndex);
-    q.RunSQL(QStringLiteral("Select * From TbInfo2 order by %1 limit 1").arg(SqlDialect::singleRowKey(DM().engine(CompanyIndex))));
-    return q.Eof() ? QString() : q.AsString(column);
-}
-
 void TCompanyPlanFm::LoadSectionText(const QString& kind, QComboBox* combo, QPlainTextEdit* memo) {
-    Messages::guarded(this, [&] {
-        TEnQuery q(CompanyIndex);
-        // Two texts under one title: the one entered first.
-        q.RunSQL("Select * from TbInfo where Title=? and Flag=? order by ID", {combo->currentText().trimmed(), kind});
-        memo->setPlainText(q.Eof() ? QString() : q.AsString("Memo1"));
-    });
+    Messages::guarded(this, [&] { memo->setPlainText(plan.libraryText(libraryOf(kind), combo->currentText())); });
 }
 
 void TCompanyPlanFm::ClearInputs() {
@@ -698,19 +695,6 @@ QPlainTextEdit* TCompanyPlanFm::memoForKind(const QString& kind) const {
     return nullptr;
 }
 
-namespace {
-// The titles of a library, or of the plan titles, in the order they were entered.
-QStringList libraryTitles(const QString& kind) {
-    QStringList out;
-    if (kind == kKindTitle) {
-        for (const TextLibrary::Entry& e : TextLibrary::planTitles()) out << e.text;
-    } else {
-        for (const TextLibrary::SectionText& t : TextLibrary::sections(kind)) out << t.Title;
-    }
-    return out;
-}
-}  // namespace
-
 void TCompanyPlanFm::LoadLibraries() {
     // Emptying a list also empties its text, as the lists are refilled from scratch.
     auto refill = [](QComboBox* c, const QStringList& items) {
@@ -720,16 +704,13 @@ void TCompanyPlanFm::LoadLibraries() {
         c->setCurrentIndex(-1);
         if (c->isEditable()) c->setEditText(QString());
     };
-    for (const char* kind : {kKindYinyan, kKindHuabaoxian, kKindJieshuyu, kKindInsuChar, kKindTitle})
-        refill(comboForKind(QString::fromUtf8(kind)), libraryTitles(QString::fromUtf8(kind)));
-    const std::pair<QComboBox*, TextLibrary::AgentList> agentLists[] = {
-        {cbCall, TextLibrary::AgentList::Call}, {cbTelName, TextLibrary::AgentList::TelName},
-        {cbTel, TextLibrary::AgentList::Tel}};
-    for (const auto& [combo, list] : agentLists) {
-        QStringList items;
-        for (const TextLibrary::Entry& e : TextLibrary::agentEntries(list)) items << e.text;
-        refill(combo, items);
+    for (const char* kind : {kKindYinyan, kKindHuabaoxian, kKindJieshuyu, kKindInsuChar, kKindTitle}) {
+        const QString k = QString::fromUtf8(kind);
+        refill(comboForKind(k), plan.choices(libraryOf(k)));
     }
+    using L = PlanController::Library;
+    for (const auto& [combo, list] : {std::pair{cbCall, L::AgentCall}, {cbTelName, L::TelCall}, {cbTel, L::TelNumber}})
+        refill(combo, plan.choices(list));
 }
 
 void TCompanyPlanFm::ReloadLibrary(const QString& kind) {
@@ -738,7 +719,7 @@ void TCompanyPlanFm::ReloadLibrary(const QString& kind) {
     const QString shown = combo->currentText();
     const QSignalBlocker block(combo);
     combo->clear();
-    combo->addItems(libraryTitles(kind));
+    combo->addItems(plan.choices(libraryOf(kind)));
     setComboText(combo, shown);
 }
 
@@ -786,9 +767,10 @@ void TCompanyPlanFm::edAge1Exit() { RequoteForInsured(); }
 void TCompanyPlanFm::cbSex1Change() { RequoteForInsured(); }
 
 Products::Insured TCompanyPlanFm::pageInsured() const {
-    int age = -1;
-    if (!PlanDraft::ageValue(edAge1->text(), &age)) age = -1;
-    return {age, cbSex1->currentText()};
+    PlanController shown(settings_.index);
+    shown.draft.InsurantAge = edAge1->text();
+    shown.draft.InsurantSex = cbSex1->currentText();
+    return shown.insured();
 }
 
 void TCompanyPlanFm::notePricedInsured() {
@@ -809,8 +791,8 @@ bool TCompanyPlanFm::RequoteForInsured() {
     }
     requoting_ = true;
     Products::BasketRequote requote;
-    bool accepted = Messages::guarded(
-        this, [&] { requote = Products::RequoteBasket(basket, settings_.index, priced, now); });
+    syncDraft();
+    bool accepted = Messages::guarded(this, [&] { requote = plan.requote(priced); });
     if (accepted && !requote.changesNothingShown()) accepted = openers.requote(requote, this);
     if (accepted) {
         basket = requote.basket();
@@ -864,8 +846,7 @@ void TCompanyPlanFm::TbDelClick() {
     const QString name = row->text(0);
     const QString amount = row->text(1);
     if (!Messages::confirm(QStringLiteral("你确定要删除 ") + name + QStringLiteral(" 吗?"), true, this)) return;
-    const int i = FindBasketLine(basket, name, amount);
-    if (i >= 0) basket.removeAt(i);
+    plan.removeLine(name, amount);
     RefreshInsuList();
     refreshTotals();
 }
@@ -902,55 +883,35 @@ void TCompanyPlanFm::btnNextClick() {
 }
 
 TjihuashuRec TCompanyPlanFm::buildHeader() {
-    return draft().toHeader(ReadCompanyInfo("About"), ReadCompanyInfo("Address"));
+    syncDraft();
+    return plan.header();
 }
 
 PlanDraft TCompanyPlanFm::draft() const {
     PlanDraft d;
     d.company = settings_.index;
-    d.HoldName = edName->text();
-    d.InsurantName = edName1->text();
-    d.InsurantSex = cbSex1->currentText();
-    d.InsurantAge = edAge1->text();
+    for (const PlanField& f : PlanHeaderFields()) {
+        if (!f.control || !f.draft) continue;
+        QWidget* w = findChild<QWidget*>(QString::fromLatin1(f.control));
+        if (auto* e = qobject_cast<QLineEdit*>(w)) d.*f.draft = e->text();
+        else if (auto* c = qobject_cast<QComboBox*>(w)) d.*f.draft = c->currentText();
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) d.*f.draft = m->toPlainText();
+    }
     d.basket = basket;
-    d.InsuCharTitle = cbInsuChar->currentText();
-    d.InsuCharText = edInsuChar->toPlainText();
-    d.fengge = edFengge->text();
-    d.PlanTitle = cbTitle->currentText();
-    d.YinyanTitle = cbYinyan->currentText();
-    d.YinyanText = edyinyan->toPlainText();
-    d.HuabaoxianTitle = cbhuabaoxian->currentText();
-    d.HuabaoxianText = edhuabaoxian->toPlainText();
-    d.JieshuyuTitle = cbjieshuyu->currentText();
-    d.JieshuyuText = edjieshuyu->toPlainText();
-    d.AgentCall = cbCall->currentText();
-    d.TelCall = cbTelName->currentText();
-    d.TelNumber = cbTel->currentText();
     return d;
 }
 
+void TCompanyPlanFm::syncDraft() { plan.draft = draft(); }
+
 void TCompanyPlanFm::setDraft(const PlanDraft& d) {
     basket = d.basket;
-    edName->setText(d.HoldName);
-    edName1->setText(d.InsurantName);
-    {
-        const QSignalBlocker block(cbSex1);
-        cbSex1->setCurrentIndex(cbSex1->findText(d.InsurantSex));
+    for (const PlanField& f : PlanHeaderFields()) {
+        if (!f.control || !f.draft) continue;
+        QWidget* w = findChild<QWidget*>(QString::fromLatin1(f.control));
+        if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(d.*f.draft);
+        else if (auto* c = qobject_cast<QComboBox*>(w)) setComboText(c, d.*f.draft);
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->setPlainText(d.*f.draft);
     }
-    edAge1->setText(d.InsurantAge);
-    setComboText(cbInsuChar, d.InsuCharTitle);
-    edInsuChar->setPlainText(d.InsuCharText);
-    edFengge->setText(d.fengge);
-    setComboText(cbTitle, d.PlanTitle);
-    setComboText(cbYinyan, d.YinyanTitle);
-    edyinyan->setPlainText(d.YinyanText);
-    setComboText(cbhuabaoxian, d.HuabaoxianTitle);
-    edhuabaoxian->setPlainText(d.HuabaoxianText);
-    setComboText(cbjieshuyu, d.JieshuyuTitle);
-    edjieshuyu->setPlainText(d.JieshuyuText);
-    setComboText(cbCall, d.AgentCall);
-    setComboText(cbTelName, d.TelCall);
-    setComboText(cbTel, d.TelNumber);
     // A plan saved before lines kept their figures by year gets them from its products.
     basket = Products::WithFlowsRestored(basket, settings_.index, pageInsured());
     RefreshInsuList();
@@ -1002,20 +963,21 @@ void TCompanyPlanFm::TBNewClick() {
 
 void TCompanyPlanFm::TBSaveClick() {
     RequoteForInsured();
-    const PlanDraft plan = draft();
-    const DraftProblem problem = plan.checkSave();
-    if (!problem.ok()) {
-        showProblem(problem);
-        return;
-    }
-    SavedPlan row = plan.toSavedPlan();
-    row.shijian = QDateTime::currentDateTime();
+    syncDraft();
     try {
-        PlanID = PlanStorage::save(settings_.index, row, basket);
+        const DraftProblem problem = plan.save();
+        if (!problem.ok()) {
+            showProblem(problem);
+            return;
+        }
+    } catch (const DataError& e) {
+        Messages::error(e.text(), this);  // says itself that nothing was saved
+        return;
     } catch (const std::exception& e) {
-        Messages::error(QString::fromUtf8(e.what()).startsWith(QStringLiteral("计划书没有保存")) ? QString::fromUtf8(e.what()) : QStringLiteral("计划书没有保存：%1").arg(QString::fromUtf8(e.what())), this);
+        Messages::error(QStringLiteral("计划书没有保存：%1").arg(QString::fromUtf8(e.what())), this);
         return;
     }
+    PlanID = plan.planId;
     Messages::prompt(QStringLiteral("计划书保存成功！"), this);
 }
 
@@ -1024,17 +986,13 @@ void TCompanyPlanFm::TBOpenClick() {
     const int id = openers.openReport(opened);
     if (id == 0) return;
     Messages::guarded(this, [&] {
-        const SavedPlan plan = PlanStorage::load(settings_.index, id);
+        const SavedPlan stored = plan.open(id, opened);
         PlanID = id;
-        setDraft(PlanDraft::fromSavedPlan(settings_.index, plan, opened));
-        // The stored totals, each in the general form.
-        Label15->setText(TotalLabelText(plan.TotalFee));
-        Label16->setText(QStringLiteral("每月：") + GeneralFloatText(plan.MonthFee) + QStringLiteral("元"));
         // Only the titles are stored: the texts are today's library texts.
-        LoadSectionText(kKindYinyan, cbYinyan, edyinyan);
-        LoadSectionText(kKindHuabaoxian, cbhuabaoxian, edhuabaoxian);
-        LoadSectionText(kKindJieshuyu, cbjieshuyu, edjieshuyu);
-        LoadSectionText(kKindInsuChar, cbInsuChar, edInsuChar);
+        setDraft(plan.draft);
+        // The stored totals, each in the general form.
+        Label15->setText(TotalLabelText(stored.TotalFee));
+        Label16->setText(QStringLiteral("每月：") + GeneralFloatText(stored.MonthFee) + QStringLiteral("元"));
         goToFirstPage();
     });
 }

@@ -7,6 +7,7 @@
 #include "plan/plan_draft.h"
 #include "plan/plan_logic.h"
 #include "products/requote.h"
+#include "wizard/plan_controller.h"
 #include "wizard/guide_main_form.h"
 
 #include <QImage>
@@ -32,8 +33,9 @@ public:
 
     const Insurer& settings() const { return settings_; }
 
-    // State of the plan being edited.
-    Basket basket;
+    // The plan being edited; the controls show its draft, and the basket is its own.
+    PlanController plan;
+    Basket& basket;
     QList<TjihuashuRec> PlanHeaders;  // at most one: built by the last finish
     int PlanID = 0;
     int ScreenWidth = 0, ScreenHeight = 0;
@@ -84,7 +86,6 @@ public:
 
     // Operations
     bool CheckPageOne();
-    QString ReadCompanyInfo(const QString& column);
     void LoadSectionText(const QString& kind, QComboBox* combo, QPlainTextEdit* memo);
     void ClearInputs();
     void LoadLibraries();
@@ -92,9 +93,12 @@ public:
     void RefreshInsuList();
     void refreshTotals();
     TjihuashuRec buildHeader();
-    // The plan as the fields and the basket hold it, and back.
+    // The plan as the fields and the basket hold it, and back; the controls are those the plan
+    // fields name.
     PlanDraft draft() const;
     void setDraft(const PlanDraft& d);
+    // The controller's draft brought up to what the controls show.
+    void syncDraft();
 
     // Handlers
     void FormShow();

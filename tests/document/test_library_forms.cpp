@@ -67,27 +67,27 @@ void selectTitle(QTableWidget* grid, const QString& title) {
 
 TEST_F(Library, TextsAreStoredExactly) {
     const QString memo = "他说：\"保险是'爱'\"；\n第二行 -- ; drop table TbInfo;";
-    const int id = addSection("引言", "  带空格的标题  ", memo);
-    QVector<SectionText> rows = sections("引言");
+    const int id = addSection(CompanyIndex, "引言", "  带空格的标题  ", memo);
+    QVector<SectionText> rows = sections(CompanyIndex, "引言");
     auto it = std::find_if(rows.begin(), rows.end(), [id](const SectionText& s) { return s.ID == id; });
     ASSERT_NE(it, rows.end());
     EXPECT_EQ(it->Title, "带空格的标题");
     EXPECT_EQ(it->Memo, memo);
     EXPECT_EQ(it->Memo1, memo);
 
-    updateSection(id, "结束语", "新标题", "x'y");
-    rows = sections("结束语");
+    updateSection(CompanyIndex, id, "结束语", "新标题", "x'y");
+    rows = sections(CompanyIndex, "结束语");
     EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [id](const SectionText& s) { return s.ID == id && s.Memo1 == "x'y"; }));
-    deleteSection(id);
-    rows = sections("结束语");
+    deleteSection(CompanyIndex, id);
+    rows = sections(CompanyIndex, "结束语");
     EXPECT_TRUE(std::none_of(rows.begin(), rows.end(), [id](const SectionText& s) { return s.ID == id; }));
 }
 
 // Another agent changed or deleted a text after this program read it: an edit or a delete here
 // writes nothing over it and says why; read again, the text can be edited.
 TEST_F(Library, ChangesToATextAnotherAgentChangedAreRefused) {
-    const int id = addSection("引言", "共用", "原文");
-    ASSERT_FALSE(sections("引言").isEmpty());
+    const int id = addSection(CompanyIndex, "引言", "共用", "原文");
+    ASSERT_FALSE(sections(CompanyIndex, "引言").isEmpty());
     const auto otherAgent = [&](const QString& sql, const QVariantList& values) { TEnQuery(1).ExecuteSQL(sql, values); };
     const auto refused = [&](const std::function<void()>& change, const char* says) {
         try {
@@ -98,45 +98,45 @@ TEST_F(Library, ChangesToATextAnotherAgentChangedAreRefused) {
         }
     };
     otherAgent("Update TbInfo set Memo=?, Memo1=? where ID=?", {"他的新文", "他的新文", id});
-    refused([&] { updateSection(id, "引言", "共用", "我的改动"); }, "已被其他人修改");
-    refused([&] { deleteSection(id); }, "已被其他人修改");
+    refused([&] { updateSection(CompanyIndex, id, "引言", "共用", "我的改动"); }, "已被其他人修改");
+    refused([&] { deleteSection(CompanyIndex, id); }, "已被其他人修改");
     TEnQuery q(1);
     q.RunSQL("Select Memo1 from TbInfo where ID=?", {id});
     EXPECT_EQ(q.AsString("Memo1"), "他的新文");
 
-    sections("引言");  // read again
-    updateSection(id, "引言", "共用", "我的改动");
+    sections(CompanyIndex, "引言");  // read again
+    updateSection(CompanyIndex, id, "引言", "共用", "我的改动");
     otherAgent("Delete from TbInfo where ID=?", {id});
-    refused([&] { updateSection(id, "引言", "共用", "再改"); }, "已被其他人删除");
-    deleteSection(id);  // already gone: nothing to say
+    refused([&] { updateSection(CompanyIndex, id, "引言", "共用", "再改"); }, "已被其他人删除");
+    deleteSection(CompanyIndex, id);  // already gone: nothing to say
     q.RunSQL("Select count(*) as N from TbInfo where ID=?", {id});
     EXPECT_EQ(q.AsInteger("N"), 0);
 }
 
 TEST_F(Library, RemovingAnAliasBlanksOnlyItsColumn) {
-    const int id = addAgentEntry(AgentList::Call, " 小李 ");
+    const int id = addAgentEntry(CompanyIndex, AgentList::Call, " 小李 ");
     TEnQuery(1).ExecuteSQL("Update TbInfo3 set TelName=? where ID=?", {"办公室", id});
-    removeAgentEntry(AgentList::Call, id);
+    removeAgentEntry(CompanyIndex, AgentList::Call, id);
     TEnQuery q(1);
     q.RunSQL("Select * from TbInfo3 where ID=?", {id});
     ASSERT_FALSE(q.Eof());  // the row stays
     EXPECT_EQ(q.AsString("Call"), "");
-    const QVector<Entry> tel = agentEntries(AgentList::TelName);
+    const QVector<Entry> tel = agentEntries(CompanyIndex, AgentList::TelName);
     EXPECT_TRUE(std::any_of(tel.begin(), tel.end(), [id](const Entry& e) { return e.ID == id && e.text == "办公室"; }));
-    const QVector<Entry> calls = agentEntries(AgentList::Call);
+    const QVector<Entry> calls = agentEntries(CompanyIndex, AgentList::Call);
     EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [id](const Entry& e) { return e.ID == id; }));
 }
 
 TEST_F(Library, CompanyInfoKeepsOneRow) {
     TEnQuery(1).ExecuteSQL("Delete from TbInfo2");
-    EXPECT_EQ(companyInfo().About, "");
-    saveCompany("  北京  ", "介绍\n第二行");
-    saveResume("  简历 ");
-    saveCompany("上海", "新介绍");
+    EXPECT_EQ(companyInfo(CompanyIndex).About, "");
+    saveCompany(CompanyIndex, "  北京  ", "介绍\n第二行");
+    saveResume(CompanyIndex, "  简历 ");
+    saveCompany(CompanyIndex, "上海", "新介绍");
     TEnQuery q(1);
     q.RunSQL("Select count(*) as n from TbInfo2");
     EXPECT_EQ(q.AsInteger("n"), 1);
-    const CompanyInfo info = companyInfo();
+    const CompanyInfo info = companyInfo(CompanyIndex);
     EXPECT_EQ(info.Address, "上海");
     EXPECT_EQ(info.About, "新介绍");
     EXPECT_EQ(info.Resume, "  简历 ");  // the résumé is stored as typed
@@ -233,13 +233,13 @@ TEST_F(Library, CompanyWindowsSaveAndClose) {
     company.edAdd->setText(" 深圳 ");
     company.Memo1->setPlainText("关于我们");
     EXPECT_TRUE(company.saveClick());
-    EXPECT_EQ(companyInfo().Address, "深圳");
+    EXPECT_EQ(companyInfo(CompanyIndex).Address, "深圳");
 
     TgerenFm personal;
     grab(personal, "gerenFm");
     personal.Memo1->setPlainText("十年从业经验\n");
     EXPECT_TRUE(personal.saveClick());
-    EXPECT_EQ(companyInfo().Resume, "十年从业经验\n");
+    EXPECT_EQ(companyInfo(CompanyIndex).Resume, "十年从业经验\n");
 
     TEnQuery(1).ExecuteSQL("Alter Table TbInfo2 Rename To TbInfo2Gone");  // saving fails
     TgerenFm broken;

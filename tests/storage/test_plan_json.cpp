@@ -94,12 +94,12 @@ TEST(PlanJson, LineCarriesDialogAndInputsOnlyWhenItHasThem) {
     const Basket basket = sampleBasket(3);
     const QJsonObject with = PlanJson::lineToJson(basket[0]);
     EXPECT_EQ(with.value("DialogClass").toString(), basket[0].DialogClass);
-    EXPECT_EQ(with.value("Inputs").toString(), basket[0].Inputs);
+    EXPECT_EQ(with.value("Inputs").toObject(), QJsonDocument::fromJson(basket[0].Inputs.toUtf8()).object());
     const QJsonObject without = PlanJson::lineToJson(basket[2]);
     EXPECT_FALSE(without.contains("DialogClass"));
     EXPECT_FALSE(without.contains("Inputs"));
 
-    // Inputs written as an object are kept as its text.
+    // Inputs written as an object are kept as its text; older files wrote the text itself.
     TInsuRec line;
     QString error;
     ASSERT_TRUE(PlanJson::lineFromJson(QJsonObject{{"Inputs", QJsonObject{{"edInsuAmount", "5万"}, {"cbSex", "女"}}}},
@@ -107,6 +107,9 @@ TEST(PlanJson, LineCarriesDialogAndInputsOnlyWhenItHasThem) {
         << error.toStdString();
     EXPECT_EQ(QJsonDocument::fromJson(line.Inputs.toUtf8()).object(),
               (QJsonObject{{"edInsuAmount", "5万"}, {"cbSex", "女"}}));
+    TInsuRec older;
+    ASSERT_TRUE(PlanJson::lineFromJson(QJsonObject{{"Inputs", line.Inputs}}, older, &error)) << error.toStdString();
+    EXPECT_EQ(older.Inputs, line.Inputs);
 }
 
 TEST(PlanJson, FileLargerThanAPlanIsRefusedByName) {

@@ -3,6 +3,7 @@
 #include "data/en_query.h"
 #include "plan_fixture.h"
 #include "support/test_data.h"
+#include "plan/plan_fields.h"
 #include "plan/plan_storage.h"
 
 #include <QDir>
@@ -254,16 +255,43 @@ TEST_F(PlanStore, CliSavesListsShowsAndDeletesPlans) {
     EXPECT_EQ(listed[0].toObject().value("InsurantAge").toInt(), 30);
     EXPECT_TRUE(run({"list", "--company", "2", "--holder", "%"}).array().isEmpty());
 
+    // Shown as a plan file: the texts its titles stand for, Inputs as objects.
     const QJsonObject shown = run({"show", "--company", "2", "--id", QString::number(id)}).object();
-    EXPECT_EQ(shown.value("header").toObject().value("shijian").toString(), row.shijianText());
-    const QJsonArray lines = shown.value("lines").toArray();
+    EXPECT_EQ(shown.value("saved").toString(), row.shijianText());
+    EXPECT_EQ(shown.value("ID").toInt(), id);
+    EXPECT_EQ(shown.value("company").toInt(), 2);
+    const QJsonObject header = shown.value("header").toObject();
+    EXPECT_EQ(header.value("HoldName").toString(), "王'经理");
+    EXPECT_EQ(header.value("StyleCode").toString(), "tp风格二");
+    EXPECT_EQ(header.value("TotalFeeText").toString(), "1500.5");
+    const QJsonArray lines = shown.value("basket").toArray();
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[1].toObject().value("InsuName").toString(), "附加意外伤害");
     EXPECT_EQ(lines[1].toObject().value("SID").toInt(), id);
-
     EXPECT_FALSE(lines[1].toObject().contains("Inputs"));  // a line without inputs has no such field
     EXPECT_EQ(lines[0].toObject().value("DialogClass").toString(), "TtaipingwuyouFm");
-    EXPECT_EQ(lines[0].toObject().value("Inputs").toString(), "{\"edInsuAmount\":\"100000\"}");
+    EXPECT_EQ(lines[0].toObject().value("Inputs").toObject(), (QJsonObject{{"edInsuAmount", "100000"}}));
+
+    // What show prints, the other commands read: saving it makes a second plan like the first.
+    const QString shownFile = data.appPath() + "shown.json";
+    QFile out(shownFile);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QJsonDocument(shown).toJson());
+    out.close();
+    const int again = run({"save", "--plan", shownFile}).object().value("ID").toInt();
+    ASSERT_GT(again, id);
+    const SavedPlan copy = PS::load(2, again);
+    for (const PlanField& f : PlanHeaderFields()) {
+        if (f.saved) {
+            EXPECT_EQ(copy.*f.saved, row.*f.saved) << f.key;
+        }
+    }
+    EXPECT_EQ(copy.InsurantAge, row.InsurantAge);
+    EXPECT_EQ(copy.TotalFee, row.TotalFee);
+    Basket copied = PS::lines(2, again), first = PS::lines(2, id);
+    for (TInsuRec& line : copied) line.SID = id;
+    EXPECT_EQ(copied, first);
+    run({"delete", "--company", "2", "--id", QString::number(again)});
 
     run({"delete", "--company", "2", "--id", QString::number(id)});
     EXPECT_EQ(rowCount(2, "TbMakeRec"), 0);
