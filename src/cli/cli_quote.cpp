@@ -20,11 +20,22 @@ struct Action {
     QString value;
 };
 
-// --set and --click in the order given.
-QVector<Action> actionsOf(const QStringList& args) {
+// The box --amount types into: the sum insured, or the number of units where a product sells
+// units; empty when the product has neither.
+QString amountControl(const ProductDecl& decl) {
+    for (const char* name : {"edInsuAmount", "edNum"}) {
+        if (decl.control(QString::fromLatin1(name))) return QString::fromLatin1(name);
+    }
+    return QString();
+}
+
+// --amount, --set and --click in the order given.
+QVector<Action> actionsOf(const QStringList& args, const QString& amountBox) {
     QVector<Action> out;
     for (int i = 0; i + 1 < args.size(); ++i) {
-        if (args[i] == QLatin1String("--click")) {
+        if (args[i] == QLatin1String("--amount")) {
+            out.push_back({false, amountBox, args[++i]});
+        } else if (args[i] == QLatin1String("--click")) {
             out.push_back({true, args[++i], QString()});
         } else if (args[i] == QLatin1String("--set")) {
             const QString pair = args[++i];
@@ -76,7 +87,7 @@ QString apply(ProductSession& s, const Action& a, Outcome& outcome) {
 
 int runQuote(const QStringList& args) {
     const QString wrong = Cli::unexpectedArgument(
-        args, {{"--company", "--age", "--sex", "--product", "--set", "--click", "--data"}});
+        args, {{"--company", "--age", "--sex", "--product", "--amount", "--set", "--click", "--data"}});
     if (!wrong.isEmpty()) return Cli::fail(wrong, 2);
     bool ok = false;
     const int company = Cli::option(args, "--company").toInt(&ok);
@@ -91,7 +102,10 @@ int runQuote(const QStringList& args) {
     if (!decl) return Cli::fail(QStringLiteral("no product \"%1\" for insurer %2").arg(name).arg(company), 2);
     if (!Cli::openData(args)) return 1;
 
-    QVector<Action> actions = actionsOf(args);
+    const QString amountBox = amountControl(*decl);
+    if (Cli::hasOption(args, "--amount") && amountBox.isEmpty())
+        return Cli::fail(QStringLiteral("%1 has no amount box; use --set CONTROL=VALUE").arg(decl->dialogClass), 2);
+    QVector<Action> actions = actionsOf(args, amountBox);
     const bool closes = std::any_of(actions.begin(), actions.end(), [](const Action& a) {
         return a.click && (a.control == QLatin1String("btnOk") || a.control == QLatin1String("btnClose"));
     });

@@ -14,7 +14,7 @@ extern const char* const kDocumentUsage;
 const std::vector<CliCommand>& cliCommands() {
     static const std::vector<CliCommand> all = {
         {"calc", "calc tax|saving|edu|forex|loan [options] (calc with no options lists them)", runCalc, kCalcUsage},
-        {"quote", "quote --company N --age A --sex 男|女 --product NAME [--set CONTROL=VALUE | --click CONTROL]... [--data DIR]", runQuote},
+        {"quote", "quote --company N --age A --sex 男|女 --product NAME [--amount YUAN_OR_UNITS] [--set CONTROL=VALUE | --click CONTROL]... [--data DIR]", runQuote},
         {"document", "document --plan PLAN.json [--out FILE.docx] [--pdf FILE.pdf] [--data DIR]", runDocument, kDocumentUsage},
         {"illustrate", "illustrate --plan PLAN.json [--format json|csv] [--data DIR]", runIllustrate},
         {"db", "db migrate [--data DIR] | copy --from sqlite:DIR|postgresql://… --to sqlite:DIR|postgresql://…", runDb, kDbUsage},

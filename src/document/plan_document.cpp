@@ -5,12 +5,15 @@
 #include "document/zip_archive.h"
 #include "plan/money_text.h"
 #include "plan/plan_draft.h"
+#include "plan/plan_fields.h"
 #include "plan/plan_logic.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 const int kPlanTableWidthsPt[4] = {100, 50, 50, 250};
 const char* const kPlanTableHeadings[4] = {"险种名称", "保额/元", "保费/元", "利益"};
@@ -73,15 +76,17 @@ AgentName AgentNameBesideAlias(const QString& alias, const QString& userName) {
 
 QVector<QPair<QString, QString>> PlanBookmarkTexts(const PlanDocumentInput& in) {
     const TjihuashuRec& h = in.header;
+    QVector<QPair<QString, QString>> out;
+    for (const PlanField& f : PlanHeaderFields()) {
+        for (const QString& bookmark : f.bookmarks) out.append({bookmark, h.*f.header});
+    }
+    // The agent's name and the date are the proposal's own, not the plan's.
     const QString agentName = AgentNameBesideAlias(h.AgentCall, in.userName).text;
-    return {
-        {"book2", h.HoldName},      {"book3", h.AgentCall},       {"book4", agentName},
-        {"book5", h.TelCall},       {"book6", h.TelNumber},       {"book7", h.CompanyAddress},
-        {"book8", h.HoldName},      {"book9", h.YinyanText},      {"book11", h.InsuCharText},
-        {"book13", h.JieshuyuText}, {"book14", h.AgentCall},      {"book15", agentName},
-        {"book16", h.TelCall},      {"book17", h.TelNumber},      {"book18", PlanDateText(in.date)},
-        {"book19", h.HuabaoxianText},
-    };
+    out += {{"book4", agentName}, {"book15", agentName}, {"book18", PlanDateText(in.date)}};
+    // In bookmark order, book1 (the title) last: it is filled after the product table.
+    auto order = [](const QString& name) { return name == QLatin1String("book1") ? 1000 : name.mid(4).toInt(); };
+    std::sort(out.begin(), out.end(), [&](const auto& a, const auto& b) { return order(a.first) < order(b.first); });
+    return out;
 }
 
 QString PlanTemplatePath(const QString& appPath, const QString& styleCode) {
@@ -296,9 +301,10 @@ PlanBuildResult MakeWordPlan(const QByteArray& templateBytes, const QString& tem
         styleId = kTableStyle;
 
     bool filled = true;
-    for (const auto& [name, text] : PlanBookmarkTexts(input)) filled = filled && doc.setBookmarkText(name, text);
+    const QVector<QPair<QString, QString>> texts = PlanBookmarkTexts(input);
+    for (const auto& [name, text] : texts.mid(0, texts.size() - 1)) filled = filled && doc.setBookmarkText(name, text);
     filled = filled && doc.insertTable(QStringLiteral("book12"), productTable(input, styleId));
-    filled = filled && doc.setBookmarkText(QStringLiteral("book1"), input.header.PlanTitle);
+    filled = filled && doc.setBookmarkText(texts.last().first, texts.last().second);
     if (!AgentNameBesideAlias(input.header.AgentCall, input.userName).bracketed)
         for (const char* name : {"book4", "book15"}) doc.dropMarksAround(QString::fromLatin1(name), QStringLiteral("（("), QStringLiteral("）)"));
     // A contact number without a caption reads as the number alone, not "：number".

@@ -46,8 +46,8 @@ QString BenefitLinesToText(const QString& benefit);
 // Every bookmark a template must hold: book1 to book19 without book10.
 const QStringList& PlanBookmarkNames();
 
-// The texts written into the bookmarks, in the order they are filled (book12, the table,
-// comes between these and book1, which is last).
+// The texts written into the bookmarks (those of the plan's fields and the agent's name and the
+// date), in the order they are filled: book12, the table, comes before book1, which is last.
 QVector<QPair<QString, QString>> PlanBookmarkTexts(const PlanDocumentInput& input);
 
 // The user name written beside the agent alias (book4, book15), and whether the brackets the

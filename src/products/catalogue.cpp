@@ -20,22 +20,6 @@ const QVector<ProductDecl>& Catalogue(int companyIndex) {
     }
 }
 
-const QStringList& NotInThisVersion(int companyIndex) {
-    static const QStringList none;
-    switch (companyIndex) {
-    case 2:
-        return TaipingNotInThisVersion();
-    case 3:
-        return PinganNotInThisVersion();
-    case 4:
-        return RenshouNotInThisVersion();
-    case 5:
-        return XinhuaNotInThisVersion();
-    default:
-        return none;
-    }
-}
-
 const ProductDecl* FindByPickerName(int companyIndex, const QString& pickerName) {
     for (const ProductDecl& d : Catalogue(companyIndex))
         if (d.pickerNames.contains(pickerName)) return &d;

@@ -14,18 +14,11 @@ const QVector<ProductDecl>& Catalogue(int companyIndex);
 const ProductDecl* FindByPickerName(int companyIndex, const QString& pickerName);
 const ProductDecl* FindByClass(int companyIndex, const QString& dialogClass);
 
-// Picker names deliberately without a dialog in this version (the picker shows a note).
-const QStringList& NotInThisVersion(int companyIndex);
-
-// The insurers' catalogues, and the names each leaves out for now.
+// The insurers' catalogues.
 const QVector<ProductDecl>& TaikangCatalogue();
 const QVector<ProductDecl>& TaipingCatalogue();
 const QVector<ProductDecl>& PinganCatalogue();
 const QVector<ProductDecl>& RenshouCatalogue();
 const QVector<ProductDecl>& XinhuaCatalogue();
-const QStringList& TaipingNotInThisVersion();
-const QStringList& PinganNotInThisVersion();
-const QStringList& RenshouNotInThisVersion();
-const QStringList& XinhuaNotInThisVersion();
 
 }  // namespace Products

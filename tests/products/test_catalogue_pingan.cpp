@@ -551,7 +551,6 @@ TEST_F(PinganDialogs, InvestmentPlaceholderDoesNothingOnOk) {
 }
 
 TEST_F(PinganDialogs, EveryPickerNameOpensADialog) {
-    EXPECT_TRUE(NotInThisVersion(kPingan).isEmpty());
     EXPECT_EQ(Catalogue(kPingan).size(), 26);
 }
 

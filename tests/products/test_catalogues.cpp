@@ -24,16 +24,14 @@ class Catalogues : public DataTest, public ::testing::WithParamInterface<int> {}
 
 QString where(const ProductDecl& d) { return d.dialogClass; }
 
-TEST_P(Catalogues, EveryPickerNameHasADialogOrIsDeliberatelyLeftOut) {
+TEST_P(Catalogues, EveryPickerNameHasADialog) {
     const int company = GetParam();
     TEnQuery q(company);
     q.RunSQL("Select InsuName from D_InsuName");
     ASSERT_FALSE(q.Eof());
     for (; !q.Eof(); q.Next()) {
         const QString name = q.AsString("InsuName");
-        const bool declared = FindByPickerName(company, name) != nullptr;
-        const bool left = NotInThisVersion(company).contains(name);
-        EXPECT_TRUE(declared != left) << name.toStdString() << (declared ? " is declared and left out" : " has no dialog");
+        EXPECT_NE(FindByPickerName(company, name), nullptr) << name.toStdString() << " has no dialog";
     }
 }
 

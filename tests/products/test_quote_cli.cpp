@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(QuoteCli, AddsTheLineWithOkPressedLast) {
-    const CliRun r = quote(who("意外伤害保险") + QStringList{"--set", "edInsuAmount=1a0001", "--set", "cbWorkType=第三类"});
+    const CliRun r = quote(who("意外伤害保险") + QStringList{"--amount", "1a0001", "--set", "cbWorkType=第三类"});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     const QJsonArray added = r.json["added"].toArray();
     ASSERT_EQ(added.size(), 1);
@@ -56,7 +56,7 @@ TEST_F(QuoteCli, MessagesLabelsAndClose) {
     EXPECT_EQ(m["title"].toString(), "错误");
     EXPECT_EQ(m["text"].toString(), "被保险人的年龄已经超过了购买年龄。");
 
-    r = quote(who("吉祥相伴定期保险", 45) + QStringList{"--set", "cbInsuTerm=30年", "--set", "edInsuAmount=1000"});
+    r = quote(who("吉祥相伴定期保险", 45) + QStringList{"--set", "cbInsuTerm=30年", "--amount", "1000"});
     EXPECT_EQ(r.json["message"].toObject()["kind"].toString(), "prompt");
     EXPECT_EQ(r.json["message"].toObject()["text"].toString(), "45岁不能30年年交");
 
@@ -79,7 +79,7 @@ TEST_F(QuoteCli, MoneyKeepsItsPointAndZeroIsNoPurchase) {
         QStringList args;
         QString text;
     } zeros[] = {
-        {{"--company", "2", "--age", "30", "--sex", "男", "--product", "附加意外伤害医疗", "--set", "edNum=0"}, "请输入购买份数！"},
+        {{"--company", "2", "--age", "30", "--sex", "男", "--product", "附加意外伤害医疗", "--amount", "0"}, "请输入购买份数！"},
         {{"--company", "3", "--age", "30", "--sex", "男", "--product", "附加意外伤害医疗保险(2002)", "--set", "edInsuAmount=0"},
          "请输入保额！"},
     };
@@ -102,6 +102,7 @@ TEST_F(QuoteCli, UsageErrorsExitTwo) {
         {"--company", "4", "--age", "30", "--sex", "男", "--product", "祥和定期保险", "--set", "cbPayTerm=5年"},
         who("意外伤害保险") + QStringList{"--click", "edInsuAmount"},
         who("意外伤害保险", 30, "X"),
+        who("世纪泰康住院医疗") + QStringList{"--amount", "1"},  // grades only: no amount box
     };
     for (const QStringList& args : cases) {
         const CliRun r = quote(args);

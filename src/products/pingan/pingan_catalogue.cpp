@@ -771,10 +771,4 @@ const QVector<ProductDecl>& PinganCatalogue() {
     return all;
 }
 
-// Picker names whose dialogs this version does not have yet: the picker shows a note for them.
-const QStringList& PinganNotInThisVersion() {
-    static const QStringList names = {};
-    return names;
-}
-
 }  // namespace Products

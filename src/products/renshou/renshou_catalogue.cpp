@@ -622,10 +622,4 @@ const QVector<ProductDecl>& RenshouCatalogue() {
     return all;
 }
 
-// Picker names whose dialogs this version does not have yet: the picker shows a note for them.
-const QStringList& RenshouNotInThisVersion() {
-    static const QStringList names = {};
-    return names;
-}
-
 }  // namespace Products

@@ -352,10 +352,4 @@ const QVector<ProductDecl>& TaipingCatalogue() {
     return all;
 }
 
-// Picker names whose dialogs this version does not have yet: the picker shows a note for them.
-const QStringList& TaipingNotInThisVersion() {
-    static const QStringList names = {};
-    return names;
-}
-
 }  // namespace Products

@@ -369,10 +369,4 @@ const QVector<ProductDecl>& XinhuaCatalogue() {
     return all;
 }
 
-// Picker names whose dialogs this version does not have yet: the picker shows a note for them.
-const QStringList& XinhuaNotInThisVersion() {
-    static const QStringList names = {};
-    return names;
-}
-
 }  // namespace Products
