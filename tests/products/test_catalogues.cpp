@@ -98,6 +98,23 @@ TEST_P(Catalogues, EveryRateStatementPreparesAndEveryComposableKeyHasARow) {
     }
 }
 
+// The schema holds each rate table in its declaration's shape: the key columns and the value
+// column, nothing more (a key column the declaration does not name leaves its rows ambiguous).
+TEST_P(Catalogues, EveryRateTableHasExactlyTheDeclaredColumns) {
+    const int company = GetParam();
+    for (const TableKeys& t : CatalogueTableKeys(company)) {
+        QStringList declared{t.table.valueColumn.toLower()};
+        for (const KeyColumn& c : t.table.columns) declared << c.column.toLower();
+        TEnQuery q(company);
+        q.RunSQL("select * from " + t.table.table + " where 1=0");
+        QStringList stored;
+        for (const QString& c : q.columns()) stored << c.toLower();
+        declared.sort();
+        stored.sort();
+        EXPECT_EQ(stored, declared) << t.table.table.toStdString();
+    }
+}
+
 TEST_P(Catalogues, OkWithDefaultInputsAtAnAcceptedAgeKeepsTheInputsItUsed) {
     const int company = GetParam();
     for (const ProductDecl& d : Catalogue(company)) {
