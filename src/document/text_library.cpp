@@ -140,26 +140,36 @@ void removeAgentEntry(int company, AgentList list, int id) {
     q.ExecuteSQL(QStringLiteral("Update TbInfo3 Set %1=? where ID=?").arg(column(list)), {QStringLiteral(""), id});
 }
 
+namespace {
+// The company's one row. TbInfo2 has no key column in older files: its first row is the one by
+// storage order.
+const QString kCompanyTable = QStringLiteral("TbInfo2");
+
+// Reads these columns of the row; with no row the query stands at its end.
+void readFirstRow(TEnQuery& q, const QString& columns, const QString& key) {
+    q.RunSQL(QStringLiteral("Select %1 from %2 order by %3 limit 1").arg(columns, kCompanyTable, key));
+}
+}  // namespace
+
 CompanyInfo companyInfo(int company) {
     TEnQuery q = query(company);
-    q.RunSQL(QStringLiteral("Select * from TbInfo2 order by %1 limit 1").arg(SqlDialect::singleRowKey(DM().engine(company))));
+    readFirstRow(q, QStringLiteral("*"), SqlDialect::singleRowKey(DM().engine(company)));
     if (q.Eof()) return {};
     return {q.AsString("Address"), q.AsString("About"), q.AsString("Resume")};
 }
 
 namespace {
-// TbInfo2 has no key column in older files: its first row is the one by storage order.
 void saveFirstRow(int company, const FieldList& fields) {
     const Engine engine = DM().engine(company);
     const QString key = SqlDialect::singleRowKey(engine);
     Transaction t(company);
     TEnQuery q = query(company);
     // Two agents saving into an empty table must not make two rows.
-    const QString lock = SqlDialect::exclusiveTableLock(engine, QStringLiteral("TbInfo2"));
+    const QString lock = SqlDialect::exclusiveTableLock(engine, kCompanyTable);
     if (!lock.isEmpty()) q.ExecuteSQL(lock);
-    q.RunSQL(QStringLiteral("Select %1 as RowKey from TbInfo2 order by %1 limit 1").arg(key));
+    readFirstRow(q, key + QStringLiteral(" as RowKey"), key);
     if (q.Eof()) {
-        q.InsertRow(QStringLiteral("TbInfo2"), fields);
+        q.InsertRow(kCompanyTable, fields);
     } else {
         const qint64 row = q.Value("RowKey").toLongLong();
         QString sets;
@@ -169,7 +179,7 @@ void saveFirstRow(int company, const FieldList& fields) {
             values << value;
         }
         values << row;
-        q.ExecuteSQL(QStringLiteral("Update TbInfo2 set %1 where %2=?").arg(sets, key), values);
+        q.ExecuteSQL(QStringLiteral("Update %1 set %2 where %3=?").arg(kCompanyTable, sets, key), values);
     }
     t.commit();
 }

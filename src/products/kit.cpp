@@ -1,5 +1,6 @@
 #include "products/kit.h"
 
+#include "plan/money_text.h"
 #include "products/product_session.h"
 
 namespace Products {
@@ -59,6 +60,15 @@ int LeadingNumber(const QString& text) {
         }
     }
     return n;
+}
+
+QString InstalmentSentence(int startAge, int getMethod, int getYears, double amount) {
+    const QString text = TwoDecimalsText(amount);
+    if (getMethod == 2) return text + QStringLiteral("元，") + QString::number(startAge) + QStringLiteral("岁时一次性领取");
+    const int instalments = getMethod == 1 ? 12 * getYears : getYears;
+    return text + (getMethod == 1 ? QStringLiteral("元/月，从") : QStringLiteral("元/年，从")) +
+           QString::number(startAge) + QStringLiteral("岁领至") + QString::number(startAge + getYears - 1) +
+           QStringLiteral("岁，共领取") + TwoDecimalsText(amount * instalments) + QStringLiteral("元");
 }
 
 double ByAgeBand(int age, const QVector<std::pair<int, double>>& bands) {

@@ -26,6 +26,10 @@ void OneYearRecord(const Quote&, TInsuRec& rec);
 // First run of digits in a term text: "10年" -> 10, "10年期" -> 10, "保至60岁" -> 60; 0 if none.
 int LeadingNumber(const QString& text);
 
+// A payout by year, by month or at once (getMethod 0, 1, 2) from startAge, and for instalments
+// their total: "3003.00元/年，从60岁领至79岁，共领取60060.00元", "…元/月，…", "1234.50元，65岁时一次性领取".
+QString InstalmentSentence(int startAge, int getMethod, int getYears, double amount);
+
 // Rate by age band: {upper age of the band, rate}, bands in rising order; 0 past the last band.
 double ByAgeBand(int age, const QVector<std::pair<int, double>>& bands);
 

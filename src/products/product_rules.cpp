@@ -50,11 +50,6 @@ QString ComposeKey(KeyRule rule, const KeyInputs& in, const KeyOptions& options)
     return QString();
 }
 
-const FactorSet NoFactors{};
-const FactorSet F1{0.52, 1.0, 0.09};
-const FactorSet F2{0.52, 0.265, 0.09};
-const FactorSet F3{0.52, 1.0, 0.091};
-
 double PayModeFactor(const FactorSet& set, const QString& payMethod) {
     if (payMethod == QStringLiteral("半年交")) return set.halfYear;
     if (payMethod == QStringLiteral("季交")) return set.quarter;

@@ -1,6 +1,8 @@
 #pragma once
 // The pure rules every product dialog shares: rate-table keys, pay-mode factors, the text
 // formats of benefit items and the integer conversion of typed amounts.
+#include "products/pay_mode_factors.h"
+
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -36,18 +38,6 @@ struct KeyOptions {
 };
 
 QString ComposeKey(KeyRule rule, const KeyInputs& in, const KeyOptions& options = {});
-
-// Rate tables hold annual rates; other pay modes multiply by the factor of their set.
-struct FactorSet {
-    double halfYear = 1.0;
-    double quarter = 1.0;
-    double month = 1.0;
-};
-extern const FactorSet NoFactors;
-extern const FactorSet F1;  // 半年交 0.52, 月交 0.09
-extern const FactorSet F2;  // 半年交 0.52, 季交 0.265, 月交 0.09
-extern const FactorSet F3;  // 半年交 0.52, 月交 0.091
-double PayModeFactor(const FactorSet& set, const QString& payMethod);
 
 // A×n%: integer arithmetic, remainder dropped (12345 × 30% = 3703).
 qint64 PercentOf(qint64 amount, int percent);

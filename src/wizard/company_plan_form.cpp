@@ -14,6 +14,7 @@
 #include "document/saved_plans/open_report_form.h"
 #include "document/style_chooser.h"
 #include "login/change_user_form.h"
+#include "viewers/info_sections.h"
 #include "viewers/viewer_forms.h"
 #include "plan/money_text.h"
 #include "wizard/picker/product_picker.h"
@@ -518,16 +519,10 @@ void TCompanyPlanFm::buildMenus() {
     PopupMenu3->addAction(QStringLiteral("数字计算器"), this, [this] { RunDigitalCalculator(this); });
 
     PopupMenu4 = new QMenu(this);
-    PopupMenu4->addAction(QStringLiteral("信息总汇"), this, [] { ShowNavigeFm(QString()); });
-    PopupMenu4->addSeparator();
-    const std::pair<const char*, const char*> topics[] = {
-        {"教育", "education"}, {"汽车", "auto"}, {"银行", "bank"},   {"股票", "stock"},
-        {"基金", "fund"},      {"债券", "bond"}, {"外汇", "forex"},  {"房地产", "house"},
-        {"个人税务", "tax"},   {"理财技巧", "strategy"}, {"理财学校", "Moneyschool"}};
-    for (const auto& [caption, key] : topics) {
-        if (QString::fromUtf8(caption) == QStringLiteral("理财技巧")) PopupMenu4->addSeparator();
-        const QString k = QString::fromLatin1(key);
-        PopupMenu4->addAction(QString::fromUtf8(caption), this, [k] { ShowNavigeFm(k); });
+    for (const InfoSection& section : infoSections()) {
+        if (section.newGroup) PopupMenu4->addSeparator();
+        const QString key = section.key;
+        PopupMenu4->addAction(section.caption, this, [key] { ShowNavigeFm(key); });
     }
 
     PopupMenu2 = new QMenu(this);

@@ -5,6 +5,7 @@
 #include "products/catalogue.h"
 #include "products/product_session.h"
 #include "products/rate_keys.h"
+#include "products/rate_lookup.h"
 
 #include <QString>
 #include <QVector>
@@ -75,16 +76,69 @@ inline TInsuRec Rendered(TInsuRec line) {
     return line;
 }
 
+// One OK that must add exactly `expected` (its Fee included) and close the picker.
+inline void ExpectOneLine(const Products::Outcome& out, const TInsuRec& expected) {
+    ASSERT_FALSE(out.message) << out.message->text.toStdString();
+    ASSERT_EQ(out.lines.size(), 1);
+    EXPECT_TRUE(out.closePicker);
+    const TInsuRec got = Rendered(out.lines[0]);
+    EXPECT_EQ(got.Benefit, expected.Benefit);
+    EXPECT_EQ(got.Fee, expected.Fee);
+    EXPECT_EQ(got, expected);
+}
+
 inline const Products::ProductDecl& Taikang(const QString& pickerName) {
     const Products::ProductDecl* d = Products::FindByPickerName(1, pickerName);
     if (!d) throw std::logic_error(("no Taikang product " + pickerName).toStdString());
     return *d;
 }
 
-// Sets one stored rate of the Taikang database (a row the sample data holds).
-inline void SetRate(const QString& update, const QVariantList& args) {
-    TEnQuery q(1);
-    EXPECT_EQ(q.ExecuteSQL(update, args), 1) << update.toStdString();
+// One stored rate of a declaration's table, the row named by its key values in the order of the
+// table's columns (RateTable::columns): the tests reach rows through the declaration, so a table's
+// name and shape are written in its catalogue alone.
+inline QString RateUpdate(const Products::RateTable& t) {
+    QStringList where;
+    for (const Products::KeyColumn& c : t.columns) where << c.column + QStringLiteral("=?");
+    return QStringLiteral("update %1 set %2=? where %3").arg(t.table, t.valueColumn, where.join(QStringLiteral(" and ")));
+}
+
+// Sets the rate of exactly one existing row.
+inline void SetRate(int company, const Products::ProductDecl& d, const QVariantList& keys, const QVariant& rate) {
+    ASSERT_TRUE(d.table.isSet()) << d.dialogClass.toStdString() << " reads no rate table";
+    ASSERT_EQ(keys.size(), d.table.columns.size()) << d.table.table.toStdString();
+    TEnQuery q(company);
+    EXPECT_EQ(q.ExecuteSQL(RateUpdate(d.table), QVariantList{rate} + keys), 1) << RateUpdate(d.table).toStdString();
+}
+inline void SetRate(int company, const QString& picker, const QVariantList& keys, const QVariant& rate) {
+    const Products::ProductDecl* d = Products::FindByPickerName(company, picker);
+    ASSERT_NE(d, nullptr) << picker.toStdString();
+    SetRate(company, *d, keys, rate);
+}
+
+// The stored rate of the row, as the dialog looks it up; empty when there is no row.
+inline std::optional<double> StoredRate(int company, const QString& picker, const QVariantList& keys) {
+    const Products::ProductDecl* d = Products::FindByPickerName(company, picker);
+    if (!d) throw std::logic_error(("no product " + picker).toStdString());
+    return Products::LookupRate(company, d->table, keys);
+}
+
+// The key values of the row an insured's composed key reaches, in the table's column order;
+// columns read from other controls take `others` in their order.
+inline QVariantList RowKeys(const Products::RateTable& t, int age, const QString& sex, const QString& key,
+                            const QVariantList& others = {}) {
+    using From = Products::KeyColumn::From;
+    QVariantList values;
+    int other = 0;
+    for (const Products::KeyColumn& c : t.columns) {
+        switch (c.from) {
+        case From::InsuredAge: values << age; break;
+        case From::InsuredSex: values << sex; break;
+        case From::ComposedKey: values << key; break;
+        case From::ControlText:
+        case From::ControlInt: values << others.value(other++); break;
+        }
+    }
+    return values;
 }
 
 // What a line's illustration must show, worked out by hand from its benefit sentences.
@@ -119,15 +173,14 @@ inline void ExpectIllustration(const Illustration::LineIllustration& ill, const 
 }
 
 // A priced line and what its illustration must show: the product's inputs, the rate its row is
-// set to (an update statement and its values, rate first; empty: the table's own), which line
-// of the OK, and the facts worked out by hand.
+// set to (the rate, then the row's key values in the table's column order; empty: the table's
+// own), which line of the OK, and the facts worked out by hand.
 struct FigureCase {
     QString picker;
     int age;
     QString sex;
     Inputs inputs;
-    QString update;
-    QVariantList where;
+    QVariantList rateRow;
     int line;  // 0 the product's own, then the lines it brings
     int coverYears, payingYears;
     QVector<std::pair<int, double>> paidToDate;  // policy year -> premiums paid by its end
@@ -139,10 +192,8 @@ struct FigureCase {
 
 inline void ExpectFigures(const FigureCase& c, const Products::ProductDecl& decl, int company) {
     SCOPED_TRACE(c.picker.toStdString());
-    if (!c.update.isEmpty()) {
-        TEnQuery q(company);
-        ASSERT_EQ(q.ExecuteSQL(c.update, c.where), 1) << c.update.toStdString();
-    }
+    if (!c.rateRow.isEmpty()) SetRate(company, decl, c.rateRow.mid(1), c.rateRow.first());
+    if (::testing::Test::HasFatalFailure()) return;
     Products::ProductSession s(decl, c.age, c.sex, company);
     Enter(s, c.inputs);
     const Products::Outcome out = s.ok();

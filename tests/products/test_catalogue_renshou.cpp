@@ -21,15 +21,6 @@ const ProductDecl& Renshou(const QString& pickerName) {
     return *d;
 }
 
-void ExpectLine(const Outcome& out, const TInsuRec& expected) {
-    ASSERT_FALSE(out.message) << out.message->text.toStdString();
-    ASSERT_EQ(out.lines.size(), 1);
-    EXPECT_TRUE(out.closePicker);
-    const TInsuRec got = Rendered(out.lines[0]);
-    EXPECT_EQ(got.Benefit, expected.Benefit);
-    EXPECT_EQ(got.Fee, expected.Fee);
-    EXPECT_EQ(got, expected);
-}
 
 // A rate-table product: the case marks the row its key must reach with 123.45 and checks that
 // the premium comes from that row.
@@ -38,8 +29,7 @@ struct RenshouTableCase {
     int age;
     QString sex;
     Inputs inputs;
-    QString update;       // "update Tb... set Fee=? where ..." with the key columns in order
-    QVariantList where;   // the key column values of the marked row
+    QVariantList where;   // the marked row's key values, in the table's column order
     TInsuRec line;        // Fee at rate 123.45, in the product's own order of operations
 };
 
@@ -47,17 +37,12 @@ class RenshouTableProducts : public DataTest, public ::testing::WithParamInterfa
 
 TEST_P(RenshouTableProducts, KeyPremiumRecordAndBenefit) {
     const RenshouTableCase& c = GetParam();
-    TEnQuery q(kRenshou);
-    ASSERT_EQ(q.ExecuteSQL(c.update, QVariantList{123.45} + c.where), 1) << c.update.toStdString();
+    ASSERT_NO_FATAL_FAILURE(SetRate(kRenshou, c.picker, c.where, 123.45));
     ProductSession s(Renshou(c.picker), c.age, c.sex, kRenshou);
     Enter(s, c.inputs);
-    ExpectLine(s.ok(), c.line);
+    ExpectOneLine(s.ok(), c.line);
 }
 
-const QString kAgeKey = "where Age=? and PayMethod=?";
-QString upd(const QString& table, const QString& where = kAgeKey) { return "update " + table + " set Fee=? " + where; }
-const QString kGetAge = "where Age=? and PayMethod=? and GetAge=?";
-const QString kSex = "where Age=? and PayMethod=? and Sex=?";
 const double R = 123.45;
 
 const QString kHongxiang = "鸿祥两全保险(分红型)";
@@ -70,66 +55,59 @@ INSTANTIATE_TEST_SUITE_P(
     Computed, RenshouTableProducts,
     ::testing::Values(
         // K2 with F1: the half-yearly premium is priced on the annual row; the record keeps the mode.
-        RenshouTableCase{kHongxiang, 30, "男", {{"cbPayTerm", "15年"}, {"edInsuAmount", "100000"}}, upd("Tbhongxiang"),
-                  {30, "15年年交"}, line(kHongxiang, "100000", "保至70岁", "15年", "年交", kHongxiangBenefit, 100000.0 / 1000 * R)},
-        RenshouTableCase{kHongxiang, 60, "女", {{"cbPayMethod", "半年交"}, {"edInsuAmount", "100000"}}, upd("Tbhongxiang"),
-                  {60, "10年年交"},
+        RenshouTableCase{kHongxiang, 30, "男", {{"cbPayTerm", "15年"}, {"edInsuAmount", "100000"}}, {30, "15年年交"}, line(kHongxiang, "100000", "保至70岁", "15年", "年交", kHongxiangBenefit, 100000.0 / 1000 * R)},
+        RenshouTableCase{kHongxiang, 60, "女", {{"cbPayMethod", "半年交"}, {"edInsuAmount", "100000"}}, {60, "10年年交"},
                   line(kHongxiang, "100000", "保至70岁", "10年", "半年交", kHongxiangBenefit, 100000.0 / 1000 * R * 0.52)},
-        RenshouTableCase{kHongxiang, 45, "男", {{"cbPayMethod", "趸交"}, {"edInsuAmount", "100000"}}, upd("Tbhongxiang"),
-                  {45, "趸交"}, line(kHongxiang, "100000", "保至70岁", "", "趸交", kHongxiangBenefit, 100000.0 / 1000 * R)},
+        RenshouTableCase{kHongxiang, 45, "男", {{"cbPayMethod", "趸交"}, {"edInsuAmount", "100000"}}, {45, "趸交"}, line(kHongxiang, "100000", "保至70岁", "", "趸交", kHongxiangBenefit, 100000.0 / 1000 * R)},
         // 千禧: the death benefit after the term is a multiple set by the pay term.
         RenshouTableCase{"千禧理财两全保险(分红型)", 40, "男", {{"cbPayMethod", "月交"}, {"cbPayTerm", "20年"}, {"edInsuAmount", "100000"}},
-                  upd("Tbqianxi"), {40, "20年年交"},
+                  {40, "20年年交"},
                   line("千禧理财两全保险(分红型)", "100000", "终身", "20年", "月交",
                        items({"生存保险金：5000元/3年",
                               "身故保险金：100000元×[1+0.05×(保单年数-1)](期满前)，200000.00元(期满后)", kDividend}),
                        100000.0 / 1000 * R * 0.09)},
-        RenshouTableCase{"千禧理财两全保险(分红型)", 65, "女", {{"cbPayMethod", "趸交"}, {"edInsuAmount", "12345"}}, upd("Tbqianxi"),
-                  {65, "趸交"},
+        RenshouTableCase{"千禧理财两全保险(分红型)", 65, "女", {{"cbPayMethod", "趸交"}, {"edInsuAmount", "12345"}}, {65, "趸交"},
                   line("千禧理财两全保险(分红型)", "12345", "终身", "", "趸交",
                        items({"生存保险金：617元/3年", "身故保险金：12345元", kDividend}), 12345.0 / 1000 * R)},
         // 祥和: keyed by the insurance term and the pay method; 趸交 leaves no pay term.
         RenshouTableCase{"祥和定期保险", 40, "男", {{"cbInsuTerm", "15年"}, {"cbPayMethod", "趸交"}, {"edInsuAmount", "200000"}},
-                  upd("Tbxianghe"), {40, "15年趸交"},
+                  {40, "15年趸交"},
                   line("祥和定期保险", "200000", "15年", "", "趸交", items({"身故保险金：200000元"}), R * 200000 / 10000)},
-        RenshouTableCase{"祥和定期保险", 16, "女", {{"cbInsuTerm", "20年"}, {"edInsuAmount", "50000"}}, upd("Tbxianghe"),
-                  {16, "20年年交"},
+        RenshouTableCase{"祥和定期保险", 16, "女", {{"cbInsuTerm", "20年"}, {"edInsuAmount", "50000"}}, {16, "20年年交"},
                   line("祥和定期保险", "50000", "20年", "20年", "年交", items({"身故保险金：50000元"}), R * 50000 / 10000)},
-        RenshouTableCase{"康宁定期保险", 65, "女", {{"cbPayMethod", "半年交"}, {"edInsuAmount", "30000"}}, upd("Tbkangningdingqi", kSex),
-                  {65, "10年年交", "女"},
+        RenshouTableCase{"康宁定期保险", 65, "女", {{"cbPayMethod", "半年交"}, {"edInsuAmount", "30000"}}, {65, "10年年交", "女"},
                   line("康宁定期保险", "30000", "保至70岁", "10年", "半年交",
                        items({"满期保险金：返还所交保费(70岁时)", "重疾保险金：30000元(180天后)", "高残保险金：30000元",
                               "身故保险金：30000元"}),
                        30000.0 / 1000 * R * 0.52)},
         // The pensions: a pay term to an age is its own key, looked up with the start age it chose.
-        RenshouTableCase{"松柏养老金保险", 56, "男", {{"cbPayTerm", "交至60岁"}, {"edInsuAmount", "100000"}}, upd("Tbsongbo", kGetAge),
-                  {56, "交至60岁", "60岁"},
+        RenshouTableCase{"松柏养老金保险", 56, "男", {{"cbPayTerm", "交至60岁"}, {"edInsuAmount", "100000"}}, {56, "交至60岁", "60岁"},
                   line("松柏养老金保险", "100000", "终身", "交至60岁", "年交",
                        items({"养老金：从60岁至身故每年领取10000元，若未领满10年身故则其受益人继续领满10年的养老金",
                               "身故保险金：按所交保费和现金价值两者中较大的给付"}),
                        100000.0 / 10000 * R)},
         RenshouTableCase{"松柏养老金保险", 64, "女", {{"cbPayMethod", "趸交"}, {"cbGetAge", "65岁"}, {"edInsuAmount", "100000"}},
-                  upd("Tbsongbo", kGetAge), {64, "趸交", "65岁"},
+                  {64, "趸交", "65岁"},
                   line("松柏养老金保险", "100000", "终身", "", "趸交",
                        items({"养老金：从65岁至身故每年领取10000元，若未领满10年身故则其受益人继续领满10年的养老金",
                               "身故保险金：按所交保费和现金价值两者中较大的给付"}),
                        100000.0 / 10000 * R)},
         RenshouTableCase{"松鹤养老金保险", 30, "男",
                   {{"cbPayMethod", "半年交"}, {"cbPayTerm", "20年"}, {"cbGetAge", "55岁"}, {"edInsuAmount", "10001"}},
-                  upd("Tbsonghe", kGetAge), {30, "20年年交", "55岁"},
+                  {30, "20年年交", "55岁"},
                   line("松鹤养老金保险", "10001", "终身", "20年", "半年交",
                        items({"养老金：从55岁至身故每年领取1000元",
                               "敬老祝寿金：65岁领5000元，75岁领10001元,85岁领15001元,95岁领20002元……直至身故",
                               "身故保险金：按所交保费和现金价值两者中较大的给付(55岁前)；所交保费(55岁后)"}),
                        10001.0 / 10000 * R * 0.52)},
-        RenshouTableCase{kNvB, 40, "女", {{"cbPayTerm", "20年"}, {"edInsuAmount", "100000"}}, upd("TbnvxingB"), {40, "20年年交"},
+        RenshouTableCase{kNvB, 40, "女", {{"cbPayTerm", "20年"}, {"edInsuAmount", "100000"}}, {40, "20年年交"},
                   line(kNvB, "100000", "保至70岁", "20年", "年交",
                        items({"身故或高残保险金：100000元；若附带被保人仍生存，则免交余下保费", "癌症医疗保险金：40000元(180日后)",
                               "系统性红斑狼疮保险金：20000元(180日后)", "手术医疗保险金：5000元(180日后)", "髋部骨折医疗保险金：5000元",
                               "怀孕期疾病医疗保险金：5000元—20000元", "附带被保人先天性疾病保险金：15000元(6岁前)",
                               "附带被保人身故保险金：10000元(6岁前)"}),
                        R * 100000 / 1000)},
-        RenshouTableCase{"女性疾病保险A", 60, "女", {{"cbPayMethod", "趸交"}, {"edInsuAmount", "10001"}}, upd("TbnvxingA"), {60, "趸交"},
+        RenshouTableCase{"女性疾病保险A", 60, "女", {{"cbPayMethod", "趸交"}, {"edInsuAmount", "10001"}}, {60, "趸交"},
                   line("女性疾病保险A", "10001", "保至70岁", "", "趸交",
                        items({"身故或高残保险金：10001元", "癌症医疗保险金：4000元(180日后)", "系统性红斑狼疮保险金：2000元(180日后)",
                               "手术医疗保险金：500元(180日后)", "髋部骨折医疗保险金：500元"}),
@@ -141,29 +119,28 @@ INSTANTIATE_TEST_SUITE_P(
     InputsOnly, RenshouTableProducts,
     ::testing::Values(
         RenshouTableCase{"鸿寿年金保险(分红型)", 50, "女", {{"cbGetAge", "60岁"}, {"cbPayMethod", "月交"}, {"edInsuAmount", "100000"}},
-                  upd("Tbhongshou", "where Age=? and PayMethod=? and GetAge=? and Sex=?"), {50, "10年年交", "60岁", "女"},
+                  {50, "10年年交", "60岁", "女"},
                   line("鸿寿年金保险(分红型)", "100000", "保至80岁", "10年", "月交",
                        items({"年金：从60岁至80岁每年领取10000元", "满期保险金：100000元(80岁时)",
                               "身故保险金：按所交保费和现金价值两者中较大的给付", kDividend}),
                        100000.0 / 1000 * R * 0.09)},
         RenshouTableCase{"鸿瑞两全保险(分红型)", 30, "男", {{"cbInsuTerm", "10年"}, {"cbPayMethod", "趸交"}, {"edInsuAmount", "50000"}},
-                  upd("Tbhongrui", kSex), {30, "10年趸交", "男"},
+                  {30, "10年趸交", "男"},
                   line("鸿瑞两全保险(分红型)", "50000", "10年", "", "趸交",
                        items({"满期保险金：50000元(10年期满时)", "身故保险金：50000元", kDividend}), 50000.0 / 1000 * R)},
-        RenshouTableCase{"子女教育保险A", 3, "女", {{"edInsuAmount", "10000"}}, upd("TbzinvA", kSex), {3, "交至14岁", "女"},
+        RenshouTableCase{"子女教育保险A", 3, "女", {{"edInsuAmount", "10000"}}, {3, "交至14岁", "女"},
                   line("子女教育保险A", "10000", "保至21岁", "交至14岁", "年交",
                        items({"高中教育金：每年1000元(15岁至17岁)", "大学教育金：每年2500元(18岁至21岁)", "身故保险金：返还所交保费"}),
                        10000.0 / 1000 * R)},
-        RenshouTableCase{"康宁终身保险", 60, "男", {{"cbPayTerm", "20年"}, {"edInsuAmount", "10001"}}, upd("Tbkangning", kSex),
-                  {60, "20年年交", "男"},
+        RenshouTableCase{"康宁终身保险", 60, "男", {{"cbPayTerm", "20年"}, {"edInsuAmount", "10001"}}, {60, "20年年交", "男"},
                   line("康宁终身保险", "10001", "终身", "20年", "年交",
                        items({"重疾保险金：20002元(180天后)", "身故或高残保险金：30003元"}), 10001.0 / 1000 * R)},
         // Premium in, sum insured out: 1000 yuan buys the row's sum.
-        RenshouTableCase{"鸿福相伴两全保险(分红型)", 30, "男", {{"edInsuAmount", "3000"}}, upd("Tbhongfu", kSex), {30, "每3年交", "男"},
+        RenshouTableCase{"鸿福相伴两全保险(分红型)", 30, "男", {{"edInsuAmount", "3000"}}, {30, "每3年交", "男"},
                   line("鸿福相伴两全保险(分红型)", "370.35", "保至70岁", "至70岁", "每3年交",
                        items({"满期保险金：370.35元(70岁时)", "身故保险金：370.35元", kDividend}), 3000)},
         // A premium in yuan and fen buys its exact share: 3000.50 / 1000 × 123.45 = 370.41.
-        RenshouTableCase{"鸿福相伴两全保险(分红型)", 30, "男", {{"edInsuAmount", "3000.5"}}, upd("Tbhongfu", kSex), {30, "每3年交", "男"},
+        RenshouTableCase{"鸿福相伴两全保险(分红型)", 30, "男", {{"edInsuAmount", "3000.5"}}, {30, "每3年交", "男"},
                   line("鸿福相伴两全保险(分红型)", "370.41", "保至70岁", "至70岁", "每3年交",
                        items({"满期保险金：370.41元(70岁时)", "身故保险金：370.41元", kDividend}), 3000.5)}),
     ProductCaseName<kRenshou>());
@@ -182,7 +159,7 @@ TEST_P(RenshouOwnRates, PremiumRecordAndBenefit) {
     const OwnRateCase& c = GetParam();
     ProductSession s(Renshou(c.picker), c.age, "男", kRenshou);
     Enter(s, c.inputs);
-    ExpectLine(s.ok(), c.line);
+    ExpectOneLine(s.ok(), c.line);
 }
 
 const QString kYingcaiBenefit = items({"成才保险金：3000元(18岁时)", "立业保险金：3000元(22岁时)", "安家保险金：4000元(25岁时)",
@@ -278,14 +255,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A child's endowment paid monthly to 18 (659 a year per 10000 × 0.09 a month): 1.5 times
         // the premiums on death before 18, 70% of the sum after; 30% at 18 and 22, 40% at 25.
-        FigureCase{"国寿英才少儿保险", 5, "男", {{"cbPayMethod", "月交"}, {"edInsuAmount", "10000"}}, {}, {}, 0, 20, 13,
+        FigureCase{"国寿英才少儿保险", 5, "男", {{"cbPayMethod", "月交"}, {"edInsuAmount", "10000"}}, {}, 0, 20, 13,
                    {{1, 711.72}, {13, 9252.36}, {14, 9252.36}},
                    {{1, 1067.58}, {13, 13878.54}, {14, 7000}, {20, 7000}},
                    {{17, 0}, {18, 3000}, {19, 0}, {22, 3000}, {25, 4000}}, 10000},
         // Whole-life endowment paid for 20 years: 5% of the sum every third year; death pays the
         // sum growing 5% a year up to the end of payment, then twice the sum.
         FigureCase{"千禧理财两全保险(分红型)", 30, "男", {{"cbPayTerm", "20年"}, {"edInsuAmount", "100000"}},
-                   upd("Tbqianxi"), {50, 30, "20年年交"}, 0, 75, 20,
+                   {50, 30, "20年年交"}, 0, 75, 20,
                    {{1, 5000}, {20, 100000}, {21, 100000}, {75, 100000}},
                    {{1, 100000}, {2, 105000}, {20, 195000}, {21, 200000}, {75, 200000}},
                    {{32, 0}, {33, 5000}, {34, 0}, {36, 5000}, {105, 5000}}, 25 * 5000},
@@ -293,28 +270,26 @@ INSTANTIATE_TEST_SUITE_P(
         // 75, … half the sum more each time; death pays the larger of the premiums and the cash
         // value before 55 (the cash value, checked over every product), the premiums after.
         FigureCase{"松鹤养老金保险", 40, "女", {{"cbPayTerm", "交至55岁"}, {"edInsuAmount", "100000"}},
-                   upd("Tbsonghe", kGetAge), {1000, 40, "交至55岁", "55岁"}, 0, 65, 15,
+                   {1000, 40, "交至55岁", "55岁"}, 0, 65, 15,
                    {{15, 150000}, {16, 150000}},
                    {{1, 10000}, {16, 150000}, {40, 150000}},
                    {{54, 0}, {55, 10000}, {64, 10000}, {65, 60000}, {75, 110000}, {105, 260000}},
                    51 * 10000 + 50000 + 100000 + 150000 + 200000 + 250000},
         // 10000 every third year from 40 to 70 (years 1, 4, …, 28: ten payments) buys 20000 at a
         // rate of 2000 per 1000: paid on death, and at 70.
-        FigureCase{"鸿福相伴两全保险(分红型)", 40, "男", {{"edInsuAmount", "10000"}}, upd("Tbhongfu", kSex),
-                   {2000, 40, "每3年交", "男"}, 0, 30, 28,
+        FigureCase{"鸿福相伴两全保险(分红型)", 40, "男", {{"edInsuAmount", "10000"}}, {2000, 40, "每3年交", "男"}, 0, 30, 28,
                    {{1, 10000}, {2, 10000}, {3, 10000}, {4, 20000}, {28, 100000}, {30, 100000}},
                    {{1, 20000}, {30, 20000}},
                    {{69, 0}, {70, 20000}}, 20000},
         // Term to 70 with critical illness cover; the premiums come back at 70.
-        FigureCase{"康宁定期保险", 50, "男", {{"edInsuAmount", "100000"}}, upd("Tbkangningdingqi", kSex),
-                   {20, 50, "10年年交", "男"}, 0, 20, 10,
+        FigureCase{"康宁定期保险", 50, "男", {{"edInsuAmount", "100000"}}, {20, 50, "10年年交", "男"}, 0, 20, 10,
                    {{10, 20000}, {11, 20000}, {20, 20000}},
                    {{1, 100000}, {20, 100000}},
                    {{69, 0}, {70, 20000}}, 20000,
                    {"身故 100000.00元（第2保单年度）", "重疾 100000.00元（第2保单年度）", "残疾 100000.00元（第2保单年度）",
                     "满期 合计 20000.00元（70岁）"}},
         // A year of hospital cover paid half-yearly (50 per 1000 at 35, × 0.52).
-        FigureCase{"附加住院医疗", 35, "男", {{"cbPayMethod", "半年交"}, {"edInsuAmount", "10000"}}, {}, {}, 0, 1, 1,
+        FigureCase{"附加住院医疗", 35, "男", {{"cbPayMethod", "半年交"}, {"edInsuAmount", "10000"}}, {}, 0, 1, 1,
                    {{1, 520}}, {{1, 0}}, {}, 0, {"医疗 每年 10000元"}}),
     ProductCaseName<kRenshou>());
 
@@ -439,13 +414,12 @@ TEST_F(RenshouProducts, XiangheRecordsThePayTermItsPremiumWasPricedFor) {
         Enter(s, {{"edInsuAmount", "100000"}});
         EXPECT_FALSE(s.state("cbPayTerm").enabled);
         EXPECT_EQ(s.text("cbPayTerm"), c.payTerm);
-        TEnQuery q(kRenshou);
-        q.RunSQL("select Fee from Tbxianghe where Age=40 and PayMethod=?", {c.key});
-        ASSERT_FALSE(q.Eof());
+        const std::optional<double> rate = StoredRate(kRenshou, "祥和定期保险", {40, c.key});
+        ASSERT_TRUE(rate);
         const Outcome out = s.ok();
         ASSERT_EQ(out.lines.size(), 1);
         EXPECT_EQ(out.lines[0].PayTerm, c.payTerm);
-        EXPECT_EQ(out.lines[0].Fee, q.AsFloat("Fee") * 100000 / 10000);
+        EXPECT_EQ(out.lines[0].Fee, *rate * 100000 / 10000);
     }
     // Even a pay term set behind the lock is not what the line records.
     ProductSession s(Renshou("祥和定期保险"), 40, "男", kRenshou);
@@ -455,15 +429,14 @@ TEST_F(RenshouProducts, XiangheRecordsThePayTermItsPremiumWasPricedFor) {
 
 // A zero in a rate table refuses with the product's text.
 TEST_F(RenshouProducts, ZeroRatesAreRefusedWithTheProductsText) {
-    TEnQuery q(kRenshou);
-    ASSERT_EQ(q.ExecuteSQL("update Tbxianghe set Fee=0 where Age=60 and PayMethod='20年年交'"), 1);
+    ASSERT_NO_FATAL_FAILURE(SetRate(kRenshou, "祥和定期保险", {60, "20年年交"}, 0));
     ProductSession xianghe(Renshou("祥和定期保险"), 60, "男", kRenshou);
     Enter(xianghe, {{"cbInsuTerm", "20年"}, {"edInsuAmount", "10000"}});
     Outcome out = xianghe.ok();
     ASSERT_TRUE(out.message);
     EXPECT_EQ(out.message->text, "60岁不能20年期年交");
 
-    ASSERT_EQ(q.ExecuteSQL("update Tbhongxiang set Fee=0 where Age=45 and PayMethod='20年年交'"), 1);
+    ASSERT_NO_FATAL_FAILURE(SetRate(kRenshou, kHongxiang, {45, "20年年交"}, 0));
     ProductSession hongxiang(Renshou("鸿祥两全保险(分红型)"), 45, "男", kRenshou);
     Enter(hongxiang, {{"cbPayTerm", "20年"}, {"edInsuAmount", "10000"}});
     out = hongxiang.ok();
@@ -472,20 +445,16 @@ TEST_F(RenshouProducts, ZeroRatesAreRefusedWithTheProductsText) {
 }
 
 TEST_F(RenshouProducts, SampleTablesRefuseWhatWouldNotBeSoldAndRiseWithAge) {
-    auto fee = [](const QString& sql) {
-        TEnQuery q(kRenshou);
-        q.RunSQL(sql);
-        return q.Eof() ? -1.0 : q.AsFloat("Fee");
+    auto fee = [](const QString& picker, const QVariantList& keys) {
+        return StoredRate(kRenshou, picker, keys).value_or(-1.0);
     };
     // Paying for twenty years from 60 runs past the cover to 70.
-    EXPECT_EQ(fee("select Fee from Tbhongxiang where Age=60 and PayMethod='20年年交'"), 0.0);
+    EXPECT_EQ(fee(kHongxiang, {60, "20年年交"}), 0.0);
     // Payments must end by the pension's start.
-    EXPECT_EQ(fee("select Fee from Tbsongbo where Age=44 and PayMethod='5年年交' and GetAge='45岁'"), 0.0);
-    EXPECT_GT(fee("select Fee from Tbsongbo where Age=40 and PayMethod='5年年交' and GetAge='45岁'"), 0.0);
-    EXPECT_LT(fee("select Fee from Tbxianghe where Age=30 and PayMethod='10年年交'"),
-              fee("select Fee from Tbxianghe where Age=50 and PayMethod='10年年交'"));
-    EXPECT_LT(fee("select Fee from Tbkangningdingqi where Age=40 and PayMethod='10年年交' and Sex='女'"),
-              fee("select Fee from Tbkangningdingqi where Age=40 and PayMethod='10年年交' and Sex='男'"));
+    EXPECT_EQ(fee("松柏养老金保险", {44, "5年年交", "45岁"}), 0.0);
+    EXPECT_GT(fee("松柏养老金保险", {40, "5年年交", "45岁"}), 0.0);
+    EXPECT_LT(fee("祥和定期保险", {30, "10年年交"}), fee("祥和定期保险", {50, "10年年交"}));
+    EXPECT_LT(fee("康宁定期保险", {40, "10年年交", "女"}), fee("康宁定期保险", {40, "10年年交", "男"}));
 }
 
 // The change handlers.
@@ -572,7 +541,7 @@ TEST_F(RenshouProducts, RiderRatesArePresetByClassOrByAge) {
 // it the rest of those ten years; death pays the larger of the premiums and the cash value at
 // any age besides.
 TEST_F(RenshouProducts, SongboPaysTheRestOfTenYearsOnTopOfTheLargerOfPremiumsAndCashValue) {
-    ASSERT_EQ(TEnQuery(kRenshou).ExecuteSQL(upd("Tbsongbo", kGetAge), {1000, 40, "交至55岁", "55岁"}), 1);
+    ASSERT_NO_FATAL_FAILURE(SetRate(kRenshou, "松柏养老金保险", {40, "交至55岁", "55岁"}, 1000));
     ProductSession s(Renshou("松柏养老金保险"), 40, "男", kRenshou);
     Enter(s, {{"cbPayTerm", "交至55岁"}, {"edInsuAmount", "100000"}});
     const Outcome out = s.ok();

@@ -23,22 +23,6 @@ const ProductDecl& Taiping(const QString& picker) {
     return *d;
 }
 
-void SetTaipingRate(const QString& update, const QVariantList& args) {
-    TEnQuery q(kTaiping);
-    EXPECT_EQ(q.ExecuteSQL(update, args), 1) << update.toStdString();
-}
-
-// One OK that must add exactly `expected` (its Fee included).
-void ExpectLine(ProductSession& s, const TInsuRec& expected) {
-    const Outcome out = s.ok();
-    ASSERT_FALSE(out.message) << out.message->text.toStdString();
-    ASSERT_EQ(out.lines.size(), 1);
-    EXPECT_TRUE(out.closePicker);
-    EXPECT_EQ(out.lines[0].Benefit, expected.Benefit);
-    EXPECT_EQ(out.lines[0].Fee, expected.Fee);
-    EXPECT_EQ(Rendered(out.lines[0]), expected);
-}
-
 // A rate-table product: the case marks the row its key must reach with a rate of its own and
 // checks that the premium comes from that row.
 struct TableCase {
@@ -46,8 +30,7 @@ struct TableCase {
     int age;
     QString sex;
     Inputs inputs;
-    QString update;     // sets the marked row's Fee
-    QVariantList row;   // the row's key values, in the update's order
+    QVariantList row;   // the marked row's key values, in the table's column order
     TInsuRec line;      // Fee: the premium at rate 123.45
 };
 
@@ -55,22 +38,12 @@ class TaipingTables : public DataTest, public ::testing::WithParamInterface<Tabl
 
 TEST_P(TaipingTables, KeyPremiumRecordAndBenefit) {
     const TableCase& c = GetParam();
-    SetTaipingRate(c.update, QVariantList{123.45} + c.row);
+    ASSERT_NO_FATAL_FAILURE(SetRate(kTaiping, c.picker, c.row, 123.45));
     ProductSession s(Taiping(c.picker), c.age, c.sex, kTaiping);
     Enter(s, c.inputs);
-    ExpectLine(s, c.line);
+    ExpectOneLine(s.ok(), c.line);
 }
 
-const QString kWuyou = "update Tbtaipingwuyou set Fee=? where Age=? and PayMethod=? and Sex=? and Smoke=?";
-const QString kDingqi = "update Tbfujiadingqi set Fee=? where Age=? and PayMethod=? and Sex=? and Smoke=?";
-const QString kKanhu = "update Tbfujiadingqikanhu set Fee=? where Age=? and PayMethod=? and Sex=?";
-const QString kFengdeng = "update Tbtaipingfengdeng set Fee=? where Age=? and PayMethod=? and Sex=? and Smoke=?";
-const QString kYisheng = "update Tbtaipingyisheng set Fee=? where Age=? and PayMethod=? and Sex=? and Smoke=?";
-const QString kJinxiu = "update Tbshaoerjinxiu set Fee=? where Age=? and PayMethod=? and Sex=?";
-const QString kYishi = "update Tbtaipingyishi set Fee=? where Age=? and PayMethod=? and Sex=?";
-const QString kChuzhong = "update Tbfujiachuzhong set Fee=? where Age=? and PayMethod=? and Sex=?";
-const QString kDaxue = "update Tbfujiadaxue set Fee=? where Age=? and PayMethod=? and Sex=?";
-const QString kJiankang = "update Tbfujiajiankang set Fee=? where Age=? and Grade=? and Sex=?";
 
 TInsuRec withFee(TInsuRec r, double fee) {
     r.Fee = fee;
@@ -84,63 +57,55 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Pay to an age: 年交 + the pay-term text; the smoker text narrows the row.
         TableCase{"太平无忧(分红型)", 40, "男",
-                  {{"cbPayTerm", "至55岁"}, {"cbSmoke", "吸烟"}, {"edInsuAmount", " 100000 "}}, kWuyou,
-                  {40, "年交至55岁", "男", "吸烟"},
+                  {{"cbPayTerm", "至55岁"}, {"cbSmoke", "吸烟"}, {"edInsuAmount", " 100000 "}}, {40, "年交至55岁", "男", "吸烟"},
                   withFee(line("太平无忧(分红型)", "100000", "保至100岁", "至55岁", "年交", kWuyouBenefit),
                           123.45 * 100000 / 1000)},
-        TableCase{"太平无忧(分红型)", 65, "女", {{"cbPayMethod", "趸交"}, {"edInsuAmount", "100000"}}, kWuyou,
-                  {65, "趸交", "女", "非吸烟"},
+        TableCase{"太平无忧(分红型)", 65, "女", {{"cbPayMethod", "趸交"}, {"edInsuAmount", "100000"}}, {65, "趸交", "女", "非吸烟"},
                   withFee(line("太平无忧(分红型)", "100000", "保至100岁", "", "趸交", kWuyouBenefit),
                           123.45 * 100000 / 1000)},
-        TableCase{"附加定期寿险", 18, "女", {{"cbPayTerm", "20年"}, {"edInsuAmount", "50000"}}, kDingqi,
-                  {18, "20年年交", "女", "非吸烟"},
+        TableCase{"附加定期寿险", 18, "女", {{"cbPayTerm", "20年"}, {"edInsuAmount", "50000"}}, {18, "20年年交", "女", "非吸烟"},
                   withFee(line("附加定期寿险", "50000", "一年", "20年", "年交", items({"身故保险金50000元"})),
                           123.45 * 50000 / 1000)},
         // Units: the rate is one unit's premium; the amount is the count with 份.
-        TableCase{"附加定期看护收入保障医疗", 30, "男", {{"edNum", "4"}, {"cbPayTerm", "至60岁"}}, kKanhu,
-                  {30, "年交至60岁", "男"},
+        TableCase{"附加定期看护收入保障医疗", 30, "男", {{"edNum", "4"}, {"cbPayTerm", "至60岁"}}, {30, "年交至60岁", "男"},
                   withFee(line("附加定期看护", "4份", "一年", "至60岁", "年交",
                                items({"住院津贴保险金：(实际住院天数-3)×80 元"})),
                           123.45 * 4)},
-        TableCase{"太平丰登(分红型)", 30, "男", {{"cbPayTerm", "15年"}, {"edInsuAmount", "20000"}}, kFengdeng,
-                  {30, "15年年交", "男", "非吸烟"},
+        TableCase{"太平丰登(分红型)", 30, "男", {{"cbPayTerm", "15年"}, {"edInsuAmount", "20000"}}, {30, "15年年交", "男", "非吸烟"},
                   withFee(line("太平丰登(分红型)", "20000", "保至45岁", "15年", "年交",
                                items({"满期保险金20000元(45岁时)", "身故保险金20000元", kDividend})),
                           123.45 * 20000 / 1000)},
         TableCase{"太平一生(分红型)", 50, "女", {{"cbPayTerm", "至60岁"}, {"cbSmoke", "吸烟"}, {"edInsuAmount", "30000"}},
-                  kYisheng, {50, "年交至60岁", "女", "吸烟"},
+                  {50, "年交至60岁", "女", "吸烟"},
                   withFee(line("太平一生(分红型)", "30000", "保至100岁", "至60岁", "年交",
                                items({"身故保险金30000元", "祝寿金30000元(100岁时)", kDividend})),
                           123.45 * 30000 / 1000)},
-        TableCase{"太平锦绣前程少儿两全(分红型)", 5, "女", {{"edInsuAmount", "10001"}}, kJinxiu, {5, "年交至17岁", "女"},
+        TableCase{"太平锦绣前程少儿两全(分红型)", 5, "女", {{"edInsuAmount", "10001"}}, {5, "年交至17岁", "女"},
                   withFee(line("太平锦绣前程少儿两全(分红型)", "10001", "保至28岁", "至17岁", "年交",
                                items({"大学教育金2000元/年(18岁至21岁)", "满期保险金10001元(28岁时)",
                                       "身故保险金10001元", kDividend})),
                           123.45 * 10001 / 1000)},
         // Premiums for life key as themselves and leave the pay term empty.
-        TableCase{"太平一世终身寿险", 45, "男", {{"cbPayMethod", "终身交费"}, {"edInsuAmount", "100000"}}, kYishi,
-                  {45, "终身交费", "男"},
+        TableCase{"太平一世终身寿险", 45, "男", {{"cbPayMethod", "终身交费"}, {"edInsuAmount", "100000"}}, {45, "终身交费", "男"},
                   withFee(line("太平一世终身寿险", "100000", "保至105岁", "", "终身交费",
                                items({"身故或高度残疾保险金100000元"})),
                           123.45 * 100000 / 1000)},
-        TableCase{"太平一世终身寿险", 45, "男", {{"cbPayTerm", "20年"}, {"edInsuAmount", "100000"}}, kYishi,
-                  {45, "20年年交", "男"},
+        TableCase{"太平一世终身寿险", 45, "男", {{"cbPayTerm", "20年"}, {"edInsuAmount", "100000"}}, {45, "20年年交", "男"},
                   withFee(line("太平一世终身寿险", "100000", "保至105岁", "20年", "年交",
                                items({"身故或高度残疾保险金100000元"})),
                           123.45 * 100000 / 1000)},
-        TableCase{"附加初中教育年金", 9, "男", {{"cbPayMethod", "趸交"}, {"edInsuAmount", "5000"}}, kChuzhong,
-                  {9, "趸交", "男"},
+        TableCase{"附加初中教育年金", 9, "男", {{"cbPayMethod", "趸交"}, {"edInsuAmount", "5000"}}, {9, "趸交", "男"},
                   withFee(line("附加初中教育年金(分红型)", "5000", "保至14岁", "", "趸交",
                                items({"初中教育年金：12岁时、13岁时、14岁时各5000元",
                                       "在有效期内身故返还所交保险费和每年2.5%的利息", kDividend})),
                           123.45 * 5000 / 1000)},
-        TableCase{"附加大学教育年金", 15, "女", {{"edInsuAmount", "8000"}}, kDaxue, {15, "年交至17岁", "女"},
+        TableCase{"附加大学教育年金", 15, "女", {{"edInsuAmount", "8000"}}, {15, "年交至17岁", "女"},
                   withFee(line("附加大学教育年金(分红型)", "8000", "保至21岁", "至17岁", "年交",
                                items({"大学教育年金：18岁至21岁每年8000元",
                                       "在有效期内身故返还所交保险费和每年2.5%的利息", kDividend})),
                           123.45 * 8000 / 1000)},
         // A plan: the rate is the year's premium.
-        TableCase{"附加健康保险", 40, "女", {{"cbBase", "计划3"}}, kJiankang, {40, "计划3", "女"},
+        TableCase{"附加健康保险", 40, "女", {{"cbBase", "计划3"}}, {40, "计划3", "女"},
                   withFee(line("附加健康保险", "30000", "一年", "一年", "年交",
                                items({"住院医疗保险金：每年最高30000元(按合理住院医疗费用的80%给付)",
                                       "住院津贴：每天30元(每次住院最多90天)"})),
@@ -161,7 +126,7 @@ TEST_P(TaipingConstants, PremiumRecordAndBenefit) {
     const ConstantCase& c = GetParam();
     ProductSession s(Taiping(c.picker), c.age, "男", kTaiping);
     Enter(s, c.inputs);
-    ExpectLine(s, c.line);
+    ExpectOneLine(s.ok(), c.line);
 }
 
 const QString kGaozhongFixed = "在有效期内身故返还所交保险费和每年2.5%的利息";
@@ -224,8 +189,7 @@ struct FigureCase {
     int age;
     QString sex;
     Inputs inputs;
-    QString update;  // sets the row's rate to 123.45; empty for the dialog's own rates
-    QVariantList row;
+    QVariantList row;  // the row whose rate is set to 123.45; empty for the dialog's own rates
     int coverYears, payingYears;
     QVector<YearFact> years;
     QVector<std::pair<int, double>> survivalAtAge;  // rows by the insured's age at the year's end
@@ -238,7 +202,9 @@ class TaipingFigures : public DataTest, public ::testing::WithParamInterface<Fig
 
 TEST_P(TaipingFigures, PremiumsBenefitsAndSurvivalPaymentsByYear) {
     const FigureCase& c = GetParam();
-    if (!c.update.isEmpty()) SetTaipingRate(c.update, QVariantList{123.45} + c.row);
+    if (!c.row.isEmpty()) {
+        ASSERT_NO_FATAL_FAILURE(SetRate(kTaiping, c.picker, c.row, 123.45));
+    }
     ProductSession s(Taiping(c.picker), c.age, c.sex, kTaiping);
     Enter(s, c.inputs);
     const Outcome out = s.ok();
@@ -259,23 +225,21 @@ INSTANTIATE_TEST_SUITE_P(
         // 274 per thousand a year up to 14 (nine years); 10000 at 15, 16 and 17; death gives the
         // premiums back with 2.5% a year: 2740 × (1.025^9 − 1) / 0.025 by the ninth year, three
         // more years' interest on that by the twelfth.
-        FigureCase{"附加高中教育年金", 5, "男", {{"edInsuAmount", "10000"}}, "", {}, 12, 9,
+        FigureCase{"附加高中教育年金", 5, "男", {{"edInsuAmount", "10000"}}, {}, 12, 9,
                    {{1, 2740, 2740}, {9, 24660, 27275.38}, {12, 24660, 29372.60}},
                    {{14, 0}, {15, 10000}, {16, 10000}, {17, 10000}}, 30000},
         // Paid up to 17, 2000 a year at 18 to 21, 10000 at 28, death 10000 throughout.
-        FigureCase{"太平锦绣前程少儿两全(分红型)", 5, "女", {{"edInsuAmount", "10000"}}, kJinxiu,
-                   {5, "年交至17岁", "女"}, 23, 12,
+        FigureCase{"太平锦绣前程少儿两全(分红型)", 5, "女", {{"edInsuAmount", "10000"}}, {5, "年交至17岁", "女"}, 23, 12,
                    {{1, 1234.5, 10000}, {12, 14814, 10000}, {23, 14814, 10000}},
                    {{17, 0}, {18, 2000}, {21, 2000}, {22, 0}, {28, 10000}}, 18000},
         // A term rider recorded as one year's cover (its yearly renewal): one year is illustrated.
-        FigureCase{"附加定期寿险", 30, "男", {{"cbPayTerm", "至55岁"}, {"edInsuAmount", "100000"}}, kDingqi,
-                   {30, "年交至55岁", "男", "非吸烟"}, 1, 1, {{1, 12345, 100000}}, {}, 0},
+        FigureCase{"附加定期寿险", 30, "男", {{"cbPayTerm", "至55岁"}, {"edInsuAmount", "100000"}}, {30, "年交至55岁", "男", "非吸烟"}, 1, 1, {{1, 12345, 100000}}, {}, 0},
         // Accident cover recorded as one year: no death benefit but by accident, no cash value.
         FigureCase{"太平无事意外伤害保险", 30, "男",
-                   {{"edInsuAmount", "100000"}, {"cbPayMethod", "趸交"}, {"cbPayTerm", "15年"}}, "", {}, 1, 1,
+                   {{"edInsuAmount", "100000"}, {"cbPayMethod", "趸交"}, {"cbPayTerm", "15年"}}, {}, 1, 1,
                    {{1, 2800, 0}}, {}, 0},
         // One year, three units: 29 + 2 × 26.
-        FigureCase{"附加意外伤害医疗", 30, "男", {{"edNum", "3"}}, "", {}, 1, 1, {{1, 81, 0}}, {}, 0}),
+        FigureCase{"附加意外伤害医疗", 30, "男", {{"edNum", "3"}}, {}, 1, 1, {{1, 81, 0}}, {}, 0}),
     ProductCaseName<kTaiping>());
 
 // Every stop before a line is added: limits, empty and excess quantities, refusals.
@@ -374,8 +338,8 @@ TEST_F(TaipingDialogs, FengdengInsuranceTermFollowsAgeAndPayTerm) {
 }
 
 TEST_F(TaipingDialogs, WuyouSingleKeyStillReadsTheSmokerRow) {
-    SetTaipingRate(kWuyou, {100.0, 30, "趸交", "男", "非吸烟"});
-    SetTaipingRate(kWuyou, {150.0, 30, "趸交", "男", "吸烟"});
+    SetRate(kTaiping, "太平无忧(分红型)", {30, "趸交", "男", "非吸烟"}, 100.0);
+    SetRate(kTaiping, "太平无忧(分红型)", {30, "趸交", "男", "吸烟"}, 150.0);
     for (const auto& [smoke, fee] : {std::pair<QString, double>{"非吸烟", 1000.0}, {"吸烟", 1500.0}}) {
         ProductSession s(Taiping("太平无忧(分红型)"), 30, "男", kTaiping);
         Enter(s, {{"cbPayMethod", "趸交"}, {"cbSmoke", smoke}, {"edInsuAmount", "10000"}});
@@ -449,7 +413,7 @@ TEST_F(WushiDialog, InsuredAndFamilyOnOneLine) {
     TInsuRec expected = line("无事意外伤害保险", "12345", "一年", "15年", "趸交",
                              items({"残疾保险金1234—12345元", "身故保险金12345元", "残疾保障特别给付金1234元/年，共给付10年"}));
     expected.Fee = 12345.0 / 1000 * 28 + 1000.0 / 1000 * 2;
-    ExpectLine(s, expected);
+    ExpectOneLine(s.ok(), expected);
 }
 
 TEST_F(WushiDialog, PayMethodSelectsTheFirstTermOfItsSheetAndLeavesItOpen) {
@@ -504,13 +468,13 @@ TEST(WushiRates, TablesByPayMethodTermAndClass) {
 }
 
 // 寿比南山: the pension, its sentence and the line.
+const QString kShoubinanshan = "寿比南山附加养老保险(分红型)";
 class ShoubinanshanDialog : public DataTest {
 protected:
     ProductSession session(int age = 30) {
-        return ProductSession(Taiping("寿比南山附加养老保险(分红型)"), age, "男", kTaiping);
+        return ProductSession(Taiping(kShoubinanshan), age, "男", kTaiping);
     }
 };
-const QString kYanglao = "update Tbfujiayanglao set Fee=? where Age=? and InsuTerm=? and PayMethod=? and Sex=?";
 
 TEST_F(ShoubinanshanDialog, PensionLabelForEachWayOfPayout) {
     struct Case {
@@ -544,7 +508,7 @@ TEST_F(ShoubinanshanDialog, PensionLabelForEachWayOfPayout) {
 }
 
 TEST_F(ShoubinanshanDialog, OkAddsTheLineWithThePensionSentence) {
-    SetTaipingRate(kYanglao, {120.0, 30, "保至60岁", "年交至60岁", "男"});
+    SetRate(kTaiping, kShoubinanshan, {30, "保至60岁", "年交至60岁", "男"}, 120.0);
     struct Case {
         QString getMethod, getTerm, sentence;
     } const cases[] = {
@@ -559,27 +523,27 @@ TEST_F(ShoubinanshanDialog, OkAddsTheLineWithThePensionSentence) {
         TInsuRec expected = line("寿比南山附加养老两全保险(分红型)", "50000", "保至60岁", "至60岁", "年交",
                                  items({"满期养老金" + c.sentence, "保险期内身故返还所交保险费及每年2.5%利息", kDividend}));
         expected.Fee = 6000;
-        ExpectLine(s, expected);
+        ExpectOneLine(s.ok(), expected);
     }
     EXPECT_EQ(Shoubinanshan::PensionSentence(75, 0, 25, 100), "100.00元/年，从75岁领至99岁，共领取2500.00元");
     EXPECT_EQ(Shoubinanshan::PensionSentence(45, 1, 5, 1), "1.00元/月，从45岁领至49岁，共领取60.00元");
 
     // 趸交: an empty pay term, the key 趸交.
-    SetTaipingRate(kYanglao, {700.0, 30, "保至45岁", "趸交", "男"});
+    SetRate(kTaiping, kShoubinanshan, {30, "保至45岁", "趸交", "男"}, 700.0);
     ProductSession t = session();
     Enter(t, {{"edInsuAmount", "10000"}, {"cbPayMethod", "趸交"}});
     TInsuRec single = line("寿比南山附加养老两全保险(分红型)", "10000", "保至45岁", "", "趸交",
                            items({"满期养老金2100.00元/年，从45岁领至49岁，共领取10500.00元",
                                   "保险期内身故返还所交保险费及每年2.5%利息", kDividend}));
     single.Fee = 7000;
-    ExpectLine(t, single);
+    ExpectOneLine(t.ok(), single);
 }
 
 // The pension the sentence tells is paid in the rows of its ages and adds up to the total it
 // states; premiums run to the end age, death before it gives them back, and the line ends with
 // the last instalment.
 TEST_F(ShoubinanshanDialog, PensionByYearAddsUpToTheStatedTotal) {
-    SetTaipingRate(kYanglao, {120.0, 30, "保至60岁", "年交至60岁", "男"});
+    SetRate(kTaiping, kShoubinanshan, {30, "保至60岁", "年交至60岁", "男"}, 120.0);
     struct Case {
         QString getMethod, getTerm;
         double perYear;

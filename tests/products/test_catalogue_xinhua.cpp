@@ -18,18 +18,10 @@ const ProductDecl& Xinhua(const QString& picker) {
     return *d;
 }
 
+// The shared line with the fee before the benefit, as this file's tables write it.
 TInsuRec line(const QString& name, const QString& amount, const QString& insuTerm, const QString& payTerm,
               const QString& payMethod, double fee, const QString& benefit) {
-    TInsuRec r;
-    r.InsuName = name;
-    r.Amount = amount;
-    r.InsuTerm = insuTerm;
-    r.PayTerm = payTerm;
-    r.PayMethod = payMethod;
-    r.Fee = fee;
-    r.Benefit = benefit;
-    r.InsuChar = "22";
-    return r;
+    return ::line(name, amount, insuTerm, payTerm, payMethod, benefit, fee);
 }
 
 const QString kDividend = "每年领取红利(红利由公司每年宣布)";
@@ -42,9 +34,7 @@ struct TableCase {
     int age;
     QString sex;
     Inputs inputs;
-    QString table;
-    QStringList columns;  // key columns after Age, in the table's order; Sex is added last
-    QVariantList values;
+    QVariantList values;  // the composed key, then the values of the columns read from other controls
     TInsuRec line;
 };
 
@@ -52,82 +42,69 @@ class XinhuaTableProducts : public DataTest, public ::testing::WithParamInterfac
 
 TEST_P(XinhuaTableProducts, KeyPremiumRecordAndBenefit) {
     const TableCase& c = GetParam();
-    QString update = "update " + c.table + " set Fee=? where Age=?";
-    for (const QString& col : c.columns) update += " and " + col + "=?";
-    update += " and Sex=?";
-    TEnQuery q(kXinhua);
-    ASSERT_EQ(q.ExecuteSQL(update, QVariantList{123.45, c.age} + c.values + QVariantList{c.sex}), 1);
+    const ProductDecl& d = Xinhua(c.picker);
+    ASSERT_NO_FATAL_FAILURE(
+        SetRate(kXinhua, d, RowKeys(d.table, c.age, c.sex, c.values.first().toString(), c.values.mid(1)), 123.45));
 
-    ProductSession s(Xinhua(c.picker), c.age, c.sex, kXinhua);
+    ProductSession s(d, c.age, c.sex, kXinhua);
     Enter(s, c.inputs);
-    const Outcome out = s.ok();
-    ASSERT_FALSE(out.message) << out.message->text.toStdString();
-    ASSERT_EQ(out.lines.size(), 1);
-    EXPECT_TRUE(out.closePicker);
-    EXPECT_EQ(out.lines[0].Benefit, c.line.Benefit);
-    EXPECT_EQ(Rendered(out.lines[0]), c.line);
+    ExpectOneLine(s.ok(), c.line);
 }
 
-const QStringList kKeyTerm = {"PayMethod", "InsuTerm"};
-const QStringList kKey = {"PayMethod"};
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, XinhuaTableProducts,
     ::testing::Values(
         // The pay term of the whole insurance term; the term is the table's third key.
         TableCase{"定期寿险A", 30, "男", {{"cbInsuTerm", "30年"}, {"cbPayTerm", "30年"}, {"edInsuAmount", "100000"}},
-                  "TbdingqiA", kKeyTerm, {"30年年交", "30年"},
+                  {"30年年交", "30年"},
                   line("定期寿险A", "100000", "30年", "30年", "年交", 123.45 * 100000 / 10000,
                        items({"身故或高残保险金：10000元+所交保费(一年内)；100000(一年后)"}))},
-        TableCase{"定期寿险A", 65, "女", {{"cbInsuTerm", "15年"}, {"edInsuAmount", "12345"}}, "TbdingqiA", kKeyTerm,
-                  {"5年年交", "15年"},
+        TableCase{"定期寿险A", 65, "女", {{"cbInsuTerm", "15年"}, {"edInsuAmount", "12345"}}, {"5年年交", "15年"},
                   line("定期寿险A", "12345", "15年", "5年", "年交", 123.45 * 12345 / 10000,
                        items({"身故或高残保险金：1234元+所交保费(一年内)；12345(一年后)"}))},
         TableCase{"定期寿险A", 1, "男", {{"cbPayMethod", "趸交"}, {"cbInsuTerm", "20年"}, {"edInsuAmount", "50000"}},
-                  "TbdingqiA", kKeyTerm, {"趸交", "20年"},
+                  {"趸交", "20年"},
                   line("定期寿险A", "50000", "20年", "", "趸交", 123.45 * 50000 / 10000,
                        items({"身故或高残保险金：5000元+所交保费(一年内)；50000(一年后)"}))},
-        TableCase{"美满人生保险", 1, "女", {{"cbPayTerm", "20年"}, {"edInsuAmount", "50001"}}, "Tbmeimanrensheng", kKey,
-                  {"20年年交"},
+        TableCase{"美满人生保险", 1, "女", {{"cbPayTerm", "20年"}, {"edInsuAmount", "50001"}}, {"20年年交"},
                   line("美满人生保险", "50001", "终身", "20年", "年交", 123.45 * 50001 / 10000,
                        items({"生存保险金：5000元/3年", "高残保险金：50001元×(1+0.05×已保年数)",
                               "身故保险金：50001元×(1+0.05×已保年数)", "豁免高残之日起的分期保费"}))},
-        TableCase{"美满人生保险", 80, "男", {{"cbPayMethod", "趸交"}, {"edInsuAmount", "10000"}}, "Tbmeimanrensheng",
-                  kKey, {"趸交"},
+        TableCase{"美满人生保险", 80, "男", {{"cbPayMethod", "趸交"}, {"edInsuAmount", "10000"}}, {"趸交"},
                   line("美满人生保险", "10000", "终身", "", "趸交", 123.45,
                        items({"生存保险金：1000元/3年", "高残保险金：10000元×(1+0.05×已保年数)",
                               "身故保险金：10000元×(1+0.05×已保年数)", "豁免高残之日起的分期保费"}))},
         // The inputs-only products.
         TableCase{"定期寿险B", 40, "女", {{"cbPayTerm", "20年"}, {"cbInsuTerm", "保至65岁"}, {"edInsuAmount", "200000"}},
-                  "TbdingqiB", kKeyTerm, {"20年年交", "保至65岁"},
+                  {"20年年交", "保至65岁"},
                   line("定期寿险B", "200000", "保至65岁", "20年", "年交", 123.45 * 200000 / 10000,
                        items({"身故或高残保险金200000元"}))},
         TableCase{"金色年华养老金保险", 30, "女",
                   {{"cbPayTerm", "20年"}, {"cbGetAge", "60岁"}, {"cbGetMethod", "月领100元"}, {"edInsuAmount", "3"}},
-                  "Tbjinsenianhua", {"PayMethod", "GetAge", "GetMethod"}, {"20年年交", "60岁", "月领100元"},
+                  {"20年年交", "60岁", "月领100元"},
                   line("金色年华养老金保险", "3份", "终身", "20年", "年交", 123.45 * 3,
                        items({"养老金：每月300元(60岁起终身领取)", "身故保险金：领取养老金前身故，退还所交保费"}))},
         TableCase{"金色年华养老金保险", 45, "男",
                   {{"cbPayMethod", "趸交"}, {"cbGetAge", "50岁"}, {"cbGetMethod", "一次性领10000元"}, {"edInsuAmount", "2"}},
-                  "Tbjinsenianhua", {"PayMethod", "GetAge", "GetMethod"}, {"趸交", "50岁", "一次性领10000元"},
+                  {"趸交", "50岁", "一次性领10000元"},
                   line("金色年华养老金保险", "2份", "终身", "", "趸交", 123.45 * 2,
                        items({"养老金：20000元(50岁时一次领取)", "身故保险金：领取养老金前身故，退还所交保费"}))},
         // The pay term follows the insurance term.
         TableCase{"吉庆有余两全保险(分红型)", 40, "男", {{"cbInsuTerm", "20年"}, {"edInsuAmount", "100000"}},
-                  "Tbjiqingyouyu", kKeyTerm, {"20年年交", "20年"},
+                  {"20年年交", "20年"},
                   line("吉庆有余两全保险(分红型)", "100000", "20年", "20年", "年交", 123.45 * 100000 / 1000,
                        items({"满期保险金100000元(60岁时)", "身故保险金100000元", kDividend}))},
         TableCase{"健乐增额终身重疾保险(分红型)", 25, "女", {{"cbPayTerm", "30年"}, {"edInsuAmount", "100000"}},
-                  "Tbjianlezenge", kKey, {"30年年交"},
+                  {"30年年交"},
                   line("健乐增额终身重疾保险(分红型)", "100000", "终身", "30年", "年交", 123.45 * 100000 / 1000,
                        items({"重大疾病保险金100000元起(生效180天后，随红利增额)", "身故保险金100000元起(随红利增额)",
                               "红利用于增加保额(红利由公司每年宣布)"}))},
-        TableCase{"阳光灿烂少儿两全保险(分红型)", 14, "男", {{"edInsuAmount", "50000"}}, "Tbyangguang", kKey,
-                  {"年交至18岁"},
+        TableCase{"阳光灿烂少儿两全保险(分红型)", 14, "男", {{"edInsuAmount", "50000"}}, {"年交至18岁"},
                   line("阳光灿烂少儿两全保险(分红型)", "50000", "终身", "至18岁", "年交", 123.45 * 50000 / 1000,
                        items({"教育金10000元/年(18岁至21岁)", "身故保险金50000元", kDividend}))},
         TableCase{"阳光灿烂少儿两全保险(分红型)", 0, "女", {{"cbPayMethod", "趸交"}, {"edInsuAmount", "50000"}},
-                  "Tbyangguang", kKey, {"趸交"},
+                  {"趸交"},
                   line("阳光灿烂少儿两全保险(分红型)", "50000", "终身", "", "趸交", 123.45 * 50000 / 1000,
                        items({"教育金10000元/年(18岁至21岁)", "身故保险金50000元", kDividend}))}),
     ProductCaseName<kXinhua>());
@@ -146,12 +123,7 @@ TEST_P(XinhuaConstantProducts, PremiumRecordAndBenefit) {
     const ConstantCase& c = GetParam();
     ProductSession s(Xinhua(c.picker), c.age, "男", kXinhua);
     Enter(s, c.inputs);
-    const Outcome out = s.ok();
-    ASSERT_FALSE(out.message) << out.message->text.toStdString();
-    ASSERT_EQ(out.lines.size(), 1);
-    EXPECT_TRUE(out.closePicker);
-    EXPECT_EQ(out.lines[0].Benefit, c.line.Benefit);
-    EXPECT_EQ(Rendered(out.lines[0]), c.line);
+    ExpectOneLine(s.ok(), c.line);
 }
 
 const QString kAccident = "意外伤害保险";
@@ -219,31 +191,29 @@ INSTANTIATE_TEST_SUITE_P(
         // returns the premiums.
         FigureCase{"金色年华养老金保险", 30, "女",
                    {{"cbPayTerm", "20年"}, {"cbGetAge", "60岁"}, {"cbGetMethod", "月领100元"}, {"edInsuAmount", "3"}},
-                   "update Tbjinsenianhua set Fee=? where Age=? and PayMethod=? and GetAge=? and GetMethod=? and Sex=?",
                    {1000, 30, "20年年交", "60岁", "月领100元", "女"}, 0, 75, 20,
                    {{1, 3000}, {20, 60000}, {21, 60000}},
                    {{1, 3000}, {20, 60000}, {30, 60000}, {31, 0}},
                    {{59, 0}, {60, 3600}, {105, 3600}}, 46 * 3600},
         // A child's whole-life endowment paid to 18: 20% of the sum a year from 18 to 21.
         FigureCase{"阳光灿烂少儿两全保险(分红型)", 10, "男", {{"edInsuAmount", "50000"}},
-                   "update Tbyangguang set Fee=? where Age=? and PayMethod=? and Sex=?", {100, 10, "年交至18岁", "男"}, 0,
+                   {100, 10, "年交至18岁", "男"}, 0,
                    95, 8, {{8, 40000}, {9, 40000}}, {{1, 50000}, {95, 50000}},
                    {{17, 0}, {18, 10000}, {21, 10000}, {22, 0}}, 40000},
         // Twenty years' term paid for five: in the first year a tenth of the sum and the premium.
         FigureCase{"定期寿险A", 40, "男", {{"cbInsuTerm", "20年"}, {"edInsuAmount", "100000"}},
-                   "update TbdingqiA set Fee=? where Age=? and PayMethod=? and InsuTerm=? and Sex=?",
                    {50, 40, "5年年交", "20年", "男"}, 0, 20, 5, {{5, 2500}, {6, 2500}},
                    {{1, 10500}, {2, 100000}, {20, 100000}}, {}, 0},
         // Whole life: 10% of the sum every third year; death pays the sum and 5% of it a year kept.
         FigureCase{"美满人生保险", 40, "男", {{"cbPayTerm", "10年"}, {"edInsuAmount", "100000"}},
-                   "update Tbmeimanrensheng set Fee=? where Age=? and PayMethod=? and Sex=?", {300, 40, "10年年交", "男"}, 0,
+                   {300, 40, "10年年交", "男"}, 0,
                    65, 10, {{10, 30000}, {11, 30000}}, {{1, 100000}, {2, 105000}, {65, 420000}},
                    {{43, 10000}, {44, 0}, {103, 10000}, {105, 0}}, 21 * 10000},
         // A year's hospital allowance in units, paid once (180 a unit at 45).
-        FigureCase{"附加住院补贴保险", 45, "男", {{"edNum", "3"}}, {}, {}, 0, 1, 1, {{1, 540}}, {{1, 0}}, {}, 0,
+        FigureCase{"附加住院补贴保险", 45, "男", {{"edNum", "3"}}, {}, 0, 1, 1, {{1, 540}}, {{1, 0}}, {}, 0,
                    {"住院津贴 每年 27000元，每天 150元"}},
         // The accident package's medical line: included in the first line's premium.
-        FigureCase{"人身意外伤害附加意外伤害医疗保险", 30, "女", {{"edNum", "2"}}, {}, {}, 1, 1, 0, {{1, 0}}, {{1, 0}}, {}, 0,
+        FigureCase{"人身意外伤害附加意外伤害医疗保险", 30, "女", {{"edNum", "2"}}, {}, 1, 1, 0, {{1, 0}}, {{1, 0}}, {}, 0,
                    {"医疗 每年 4000元"}}),
     ProductCaseName<kXinhua>());
 

@@ -11,6 +11,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -54,6 +55,50 @@ TEST_P(Catalogues, EveryDeclarationIsListedAndItsNamesOpenIt) {
     }
 }
 
+// Names a declaration answers to that its insurer's list no longer shows (plans saved under them
+// still open the dialog).
+const QVector<std::pair<int, QString>> kUnlistedOldNames = {{5, QStringLiteral("人身意外伤害保险")}};
+
+// Each name of each declaration is one row of the picker's list in the sample database, and the
+// products the picker embeds first head their lists and open the dialogs it embeds for them.
+TEST_P(Catalogues, EveryDeclaredNameIsOneRowOfItsListAndTheFirstProductsOpenTheirDialogs) {
+    const int company = GetParam();
+    QHash<QString, int> rows;
+    QStringList byFlag[2];
+    TEnQuery q(company);
+    for (q.RunSQL("Select InsuName, Flag from D_InsuName order by ID"); !q.Eof(); q.Next()) {
+        const QString name = q.AsString("InsuName");
+        ++rows[name];
+        const int flag = q.Value("Flag").toInt();
+        ASSERT_TRUE(flag == 0 || flag == 1) << name.toStdString();
+        byFlag[flag] << name;
+    }
+    for (const ProductDecl& d : Catalogue(company)) {
+        for (const QString& name : d.pickerNames) {
+            if (kUnlistedOldNames.contains({company, name})) {
+                EXPECT_EQ(rows.value(name), 0) << name.toStdString() << " is listed again";
+                continue;
+            }
+            EXPECT_EQ(rows.value(name), 1) << where(d).toStdString() << ": " << name.toStdString();
+            const ProductDecl* opened = FindByPickerName(company, name);
+            ASSERT_NE(opened, nullptr) << name.toStdString();
+            EXPECT_EQ(opened->dialogClass, d.dialogClass) << name.toStdString();
+        }
+    }
+    const Insurer* insurer = Insurers::withWizard(company);
+    ASSERT_NE(insurer, nullptr);
+    const std::pair<QString, QString> first[2] = {{insurer->firstMain, insurer->firstMainClass},
+                                                  {insurer->firstRider, insurer->firstRiderClass}};
+    for (const int flag : {0, 1}) {
+        const auto& [name, dialogClass] = first[flag];
+        ASSERT_FALSE(byFlag[flag].isEmpty()) << "flag " << flag;
+        EXPECT_EQ(byFlag[flag].first(), name) << "flag " << flag;
+        const ProductDecl* opened = FindByPickerName(company, name);
+        ASSERT_NE(opened, nullptr) << name.toStdString();
+        EXPECT_EQ(opened->dialogClass, dialogClass) << name.toStdString();
+    }
+}
+
 TEST_P(Catalogues, DeclarationsNameOnlyTheirOwnControls) {
     const int company = GetParam();
     QSet<QString> classes;
@@ -93,6 +138,23 @@ TEST_P(Catalogues, EveryRateStatementPreparesAndEveryComposableKeyHasARow) {
                               << k.sex.toStdString() << " " << k.key.toStdString();
         }
         EXPECT_EQ(missing, 0) << t.table.table.toStdString();
+    }
+}
+
+// The schema holds each rate table in its declaration's shape: the key columns and the value
+// column, nothing more (a key column the declaration does not name leaves its rows ambiguous).
+TEST_P(Catalogues, EveryRateTableHasExactlyTheDeclaredColumns) {
+    const int company = GetParam();
+    for (const TableKeys& t : CatalogueTableKeys(company)) {
+        QStringList declared{t.table.valueColumn.toLower()};
+        for (const KeyColumn& c : t.table.columns) declared << c.column.toLower();
+        TEnQuery q(company);
+        q.RunSQL("select * from " + t.table.table + " where 1=0");
+        QStringList stored;
+        for (const QString& c : q.columns()) stored << c.toLower();
+        declared.sort();
+        stored.sort();
+        EXPECT_EQ(stored, declared) << t.table.table.toStdString();
     }
 }
 

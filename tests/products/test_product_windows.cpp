@@ -7,6 +7,7 @@
 #include "plan/money_text.h"
 #include "products/catalogue.h"
 #include "products/product_dialog.h"
+#include "products_test_support.h"
 #include "support/test_data.h"
 #include "wizard/picker/product_picker.h"
 
@@ -173,7 +174,7 @@ TEST_F(PickerWindow, OkAppendsAndClosesTheDialogsRefusalKeepsItOpen) {
 
 TEST_F(PickerWindow, AWaiverStartsWithThePlansMainPremiumAndKeepsItsFen) {
     setList(1, {"住院医疗保险", "世纪长安终身保险"}, {"意外伤害保险", "附加投保人失能豁免保费保险", "免交保险费特约"});
-    TEnQuery(1).ExecuteSQL("update Tbmianjiaobaofei set FeePer=0.44 where Age=30 and InsuTerm='5年期'");
+    SetRate(1, "免交保险费特约", {30, "5年期"}, 0.44);
     // Main lines count a year's premium each: one known by its dialog (a main name opens it), one
     // of an old plan known by its name only, paid monthly. A rider's premium is not a main premium.
     auto plan = [](const QString& name, const QString& dialogClass, const QString& payMethod, double fee) {

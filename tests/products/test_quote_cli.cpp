@@ -1,5 +1,6 @@
 // tovanel-cli quote: the same engine from the command line, JSON out.
 #include "data/en_query.h"
+#include "products_test_support.h"
 #include "support/test_data.h"
 
 #include <QJsonArray>
@@ -69,7 +70,7 @@ TEST_F(QuoteCli, MessagesLabelsAndClose) {
 
 // Typed amounts as the dialogs read them: money keeps its fen, zero buys nothing.
 TEST_F(QuoteCli, MoneyKeepsItsPointAndZeroIsNoPurchase) {
-    TEnQuery(1).ExecuteSQL("update Tbmianjiaobaofei set FeePer=0.44 where Age=30 and InsuTerm='10年期'");
+    SetRate(1, "免交保险费保险", {30, "10年期"}, 0.44);
     CliRun r = quote(who("免交保险费保险") + QStringList{"--set", "cbInsuTerm=10年期", "--set", "edFee=3095.1"});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     ASSERT_EQ(r.json["added"].toArray().size(), 1);

@@ -8,14 +8,15 @@ using namespace Products;
 
 namespace {
 
+const QString kSonghe = "松鹤延年两全保险(分红型)";
+
 class SongheyannianDialog : public DataTest {
 protected:
     void SetUp() override {
         // 30-year-old man, to 60, ten yearly payments: one unit insures 15000.
-        SetRate("update Tbsongheyannian set Fee=? where Age=? and InsuTerm=? and PayMethod=? and Sex=?",
-                {15000.0, 30, "保至60岁", "10年年交", "男"});
+        SetRate(1, kSonghe, {30, "保至60岁", "10年年交", "男"}, 15000.0);
     }
-    ProductSession session(int age = 30) { return ProductSession(Taikang("松鹤延年两全保险(分红型)"), age, "男", 1); }
+    ProductSession session(int age = 30) { return ProductSession(Taikang(kSonghe), age, "男", 1); }
 };
 
 TEST_F(SongheyannianDialog, PayoutLabelForEachWayOfPayout) {
@@ -130,8 +131,7 @@ TEST_F(SongheyannianDialog, SinglePremiumAndLumpSumSwitches) {
     EXPECT_TRUE(s.state("cbGetTerm").enabled);
 
     // 趸交: 5000 a unit once, an empty pay term in the basket.
-    SetRate("update Tbsongheyannian set Fee=? where Age=? and InsuTerm=? and PayMethod=? and Sex=?",
-            {6000.0, 30, "保至55岁", "趸交", "男"});
+    SetRate(1, kSonghe, {30, "保至55岁", "趸交", "男"}, 6000.0);
     ProductSession t = session();
     Enter(t, {{"cbPayMethod", "趸交"}, {"edNum", "3"}});
     const Outcome out = t.ok();

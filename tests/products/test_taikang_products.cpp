@@ -22,8 +22,7 @@ struct TableCase {
     int age;
     QString sex;
     Inputs inputs;
-    QString update;  // sets the marked row's rate: (rate, age, key[, sex])
-    QString key;
+    QString key;     // the composed key of the marked row
     double fee;      // premium at rate 123.45, in the product's own order of operations
     TInsuRec line;   // every field but Fee
 };
@@ -32,11 +31,10 @@ class TableProducts : public DataTest, public ::testing::WithParamInterface<Tabl
 
 TEST_P(TableProducts, KeyPremiumRecordAndBenefit) {
     const TableCase& c = GetParam();
-    QVariantList args{123.45, c.age, c.key};
-    if (c.update.contains("Sex")) args << c.sex;
-    SetRate(c.update, args);
+    const ProductDecl& d = Taikang(c.picker);
+    ASSERT_NO_FATAL_FAILURE(SetRate(1, d, RowKeys(d.table, c.age, c.sex, c.key), 123.45));
 
-    ProductSession s(Taikang(c.picker), c.age, c.sex, 1);
+    ProductSession s(d, c.age, c.sex, 1);
     Enter(s, c.inputs);
     const Outcome out = s.ok();
     ASSERT_FALSE(out.message) << out.message->text.toStdString();
@@ -55,10 +53,6 @@ TEST_P(TableProducts, KeyPremiumRecordAndBenefit) {
     EXPECT_EQ(Rendered(out.lines[0]), expected);
 }
 
-const QString kZhongda = "update Tbzhongdajibing set Fee=? where Age=? and PayMethod=? and Sex=?";
-const QString kJixiang = "update Tbjixiangxiangban set Fee=? where Age=? and PayMethod=? and Sex=?";
-const QString kChangan = "update Tbshijichangan set Fee=? where Age=? and PayMethod=? and Sex=?";
-const QString kFushou = "update Tbfushouliangquan set Fee=? where Age=? and PayMethod=? and Sex=?";
 
 const QString kZhongdaBenefit = items({"重疾保障100000元(生效180天后)", "祝寿金100000元(100岁时)",
                                        "身故保障100000元", kDividend});
@@ -67,100 +61,99 @@ INSTANTIATE_TEST_SUITE_P(
     Computed, TableProducts,
     ::testing::Values(
         // K1: an age item keys 年交 first, a years item last.
-        TableCase{"重大疾病(分红型)", 30, "男", {{"cbPayTerm", "到60岁"}, {"edInsuAmount", "100000"}}, kZhongda,
+        TableCase{"重大疾病(分红型)", 30, "男", {{"cbPayTerm", "到60岁"}, {"edInsuAmount", "100000"}},
                   "年交到60岁", 123.45 * 100000 / 10000,
                   line("重大疾病(分红型)", "100000", "终身", "到60岁", "年交", kZhongdaBenefit)},
-        TableCase{"重大疾病(分红型)", 55, "女", {{"cbPayTerm", "15年"}, {"edInsuAmount", "100000"}}, kZhongda,
+        TableCase{"重大疾病(分红型)", 55, "女", {{"cbPayTerm", "15年"}, {"edInsuAmount", "100000"}},
                   "15年年交", 123.45 * 100000 / 10000,
                   line("重大疾病(分红型)", "100000", "终身", "15年", "年交", kZhongdaBenefit)},
         // K4: keyed by the insurance term; the record keeps the pay term.
-        TableCase{"吉祥相伴定期保险", 40, "男", {{"cbInsuTerm", "20年"}, {"edInsuAmount", "200000"}}, kJixiang,
+        TableCase{"吉祥相伴定期保险", 40, "男", {{"cbInsuTerm", "20年"}, {"edInsuAmount", "200000"}},
                   "20年年交", 123.45 * 200000 / 1000,
                   line("吉祥相伴定期保险", "200000", "20年", "10年", "年交",
                        items({"身故保险金200000元", "疾病身故保险金44690.00元(一年内)"}))},
         TableCase{"吉祥相伴定期保险", 16, "女",
-                  {{"cbPayMethod", "趸交"}, {"cbInsuTerm", "30年"}, {"edInsuAmount", "50000"}}, kJixiang,
+                  {{"cbPayMethod", "趸交"}, {"cbInsuTerm", "30年"}, {"edInsuAmount", "50000"}},
                   "30年趸交", 123.45 * 50000 / 1000,
                   line("吉祥相伴定期保险", "50000", "30年", "", "趸交",
                        items({"身故保险金50000元", "疾病身故保险金11172.50元(一年内)"}))},
         // K5 with the single item; the table holds each mode's own rate.
         TableCase{"世纪长安终身保险", 16, "男",
-                  {{"cbPayMethod", "半年交"}, {"cbPayTerm", "10年"}, {"edInsuAmount", "100000"}}, kChangan,
+                  {{"cbPayMethod", "半年交"}, {"cbPayTerm", "10年"}, {"edInsuAmount", "100000"}},
                   "10年半年交", 123.45 * 100000 / 1000,
                   line("世纪长安终身保险", "100000", "终身", "10年", "半年交",
                        items({"生存保险金100000元(60岁时)", "重疾保障：200000元(60岁前)；100000元(60岁后)",
                               "身故保障：200000元(60岁前)；100000元(60岁后)"}))},
-        TableCase{"世纪长安终身保险", 55, "女", {{"cbPayMethod", "一次交"}, {"edInsuAmount", "30000"}}, kChangan,
+        TableCase{"世纪长安终身保险", 55, "女", {{"cbPayMethod", "一次交"}, {"edInsuAmount", "30000"}},
                   "一次交", 123.45 * 30000 / 1000,
                   line("世纪长安终身保险", "30000", "终身", "", "一次交",
                        items({"生存保险金30000元(60岁时)", "重疾保障：60000元(60岁前)；30000元(60岁后)",
                               "身故保障：60000元(60岁前)；30000元(60岁后)"}))},
         // The term mirror: five years forces 一次交; the survival age is the insured's + 5.
-        TableCase{"福寿两全保险", 40, "男", {{"cbInsuTerm", "5年"}, {"edInsuAmount", "10000"}}, kFushou,
+        TableCase{"福寿两全保险", 40, "男", {{"cbInsuTerm", "5年"}, {"edInsuAmount", "10000"}},
                   "5年一次交", 123.45 * 10000 / 1000,
                   line("福寿两全保险", "10000", "5年", "5年", "一次交",
                        items({"生存保险金10000元(45岁时)", "身故保障10000元"}))},
-        TableCase{"福寿两全保险", 60, "女", {{"cbPayMethod", "月交"}, {"edInsuAmount", "10000"}}, kFushou,
+        TableCase{"福寿两全保险", 60, "女", {{"cbPayMethod", "月交"}, {"edInsuAmount", "10000"}},
                   "10年月交", 123.45 * 10000 / 1000,
                   line("福寿两全保险", "10000", "10年", "10年", "月交",
                        items({"生存保险金10000元(70岁时)", "身故保障10000元"}))},
         // The inputs-only products.
         TableCase{"新天福两全保险(分红型)", 30, "女", {{"cbPayTerm", "到55岁"}, {"edInsuAmount", "100000"}},
-                  "update Tbxintianfu set Fee=? where Age=? and PayMethod=? and Sex=?", "年交到55岁",
+                  "年交到55岁",
                   123.45 * 100000 / 1000,
                   line("新天福两全保险(分红型)", "100000", "终身", "到55岁", "年交",
                        items({"满期保险金100000元(100岁时)", "身故保险金100000元", kDividend}))},
         TableCase{"新天福两全保险(分红型)", 60, "男", {{"cbPayTerm", "20年"}, {"edInsuAmount", "100000"}},
-                  "update Tbxintianfu set Fee=? where Age=? and PayMethod=? and Sex=?", "20年年交",
+                  "20年年交",
                   123.45 * 100000 / 1000,
                   line("新天福两全保险(分红型)", "100000", "终身", "20年", "年交",
                        items({"满期保险金100000元(100岁时)", "身故保险金100000元", kDividend}))},
         TableCase{"新天寿两全保险(分红型)", 45, "男", {{"cbPayTerm", "20年"}, {"edInsuAmount", "12345"}},
-                  "update Tbxintianshou set Fee=? where Age=? and PayMethod=? and Sex=?", "20年年交",
+                  "20年年交",
                   123.45 * 12345 / 1000,
                   line("新天寿两全保险(分红型)", "12345", "终身", "20年", "年交",
                        items({"生存保险金1234元(每三年一次)", "满期保险金12345元(100岁时)", "身故保险金12345元",
                               kDividend}))},
         TableCase{"世纪宝贝两全保险(分红型)", 3, "女", {{"edInsuAmount", "50000"}},
-                  "update Tbshijibaobei set Fee=? where Age=? and PayMethod=? and Sex=?", "年交至17岁",
+                  "年交至17岁",
                   123.45 * 50000 / 1000,
                   line("世纪宝贝两全保险(分红型)", "50000", "保至100岁", "至17岁", "年交",
                        items({"大学教育金10000元/年(18岁至21岁)", "满期保险金50000元(100岁时)", "身故保险金50000元",
                               kDividend}))},
         TableCase{"世纪宝贝两全保险(分红型)", 14, "男", {{"cbPayMethod", "趸交"}, {"edInsuAmount", "50000"}},
-                  "update Tbshijibaobei set Fee=? where Age=? and PayMethod=? and Sex=?", "趸交",
+                  "趸交",
                   123.45 * 50000 / 1000,
                   line("世纪宝贝两全保险(分红型)", "50000", "保至100岁", "", "趸交",
                        items({"大学教育金10000元/年(18岁至21岁)", "满期保险金50000元(100岁时)", "身故保险金50000元",
                               kDividend}))},
         TableCase{"世纪长乐终身分红保险", 40, "女", {{"cbPayTerm", "30年"}, {"edInsuAmount", "80000"}},
-                  "update Tbshijichangle set Fee=? where Age=? and PayMethod=? and Sex=?", "30年年交",
+                  "30年年交",
                   123.45 * 80000 / 1000,
                   line("世纪长乐终身分红保险", "80000", "终身", "30年", "年交",
                        items({"身故或高度残疾保险金80000元", kDividend}))},
         // K8 with factor set F3; under 13 the pay term names the age at the sixth payment.
         TableCase{"世纪之星两全保险(分红型)B", 8, "男", {{"edInsuAmount", "20000"}, {"cbPayMethod", "月交"}},
-                  "update Tbshijizhixing set Fee=? where Age=? and PayMethod=? and Sex=?", "年交",
+                  "年交",
                   123.45 * 20000 / 1000 * 0.091,
                   line("世纪之星两全保险(分红型)B", "20000", "保至25岁", "至14岁", "月交",
                        items({"满期保险金20000元(25岁时)", "身故保险金20000元", kDividend}))},
         TableCase{"世纪之星两全保险(分红型)B", 17, "女", {{"edInsuAmount", "20000"}, {"cbPayMethod", "半年交"}},
-                  "update Tbshijizhixing set Fee=? where Age=? and PayMethod=? and Sex=?", "年交",
+                  "年交",
                   123.45 * 20000 / 1000 * 0.52,
                   line("世纪之星两全保险(分红型)B", "20000", "保至25岁", "6年", "半年交",
                        items({"满期保险金20000元(25岁时)", "身故保险金20000元", kDividend}))},
         // Grade products: the plan's yearly premium; no sum insured to type.
         TableCase{"世纪泰康住院医疗", 30, "男", {{"cbBase", "二档"}, {"cbSelect", "一档"}},
-                  "update Tbshijitaikang set Fee=? where Age=? and Grade=? and Sex=?", "基本二档+可选一档", 123.45,
+                  "基本二档+可选一档", 123.45,
                   line("世纪泰康住院医疗", "20000", "一年", "一年", "年交",
                        items({"住院医疗保险金：每年最高20000元(按合理住院医疗费用给付)",
                               "住院津贴：每天20元(每次住院最多90天)"}))},
-        TableCase{"世纪泰康住院医疗", 0, "女", {}, "update Tbshijitaikang set Fee=? where Age=? and Grade=? and Sex=?",
-                  "基本一档", 123.45,
+        TableCase{"世纪泰康住院医疗", 0, "女", {}, "基本一档", 123.45,
                   line("世纪泰康住院医疗", "10000", "一年", "一年", "年交",
                        items({"住院医疗保险金：每年最高10000元(按合理住院医疗费用给付)"}))},
         TableCase{"附加世纪泰康住院医疗(费用型)", 60, "女", {{"cbBase", "三档"}},
-                  "update Tbfujiashijitaikang set Fee=? where Age=? and Grade=? and Sex=?", "三档", 123.45,
+                  "三档", 123.45,
                   line("附加世纪泰康住院医疗(费用型)", "15000", "一年", "一年", "年交",
                        items({"住院医疗费用保险金：按合理费用的80%给付，每年最高15000元"}))}),
     ProductCaseName<1>());
@@ -251,7 +244,7 @@ TEST_F(TaikangProducts, HolderWaiverFiguresAsWorkedOut) {
 }
 
 TEST_F(TaikangProducts, PremiumWaiverPricesFromTheMainPremium) {
-    SetRate("update Tbmianjiaobaofei set FeePer=? where Age=? and InsuTerm=?", {3.5, 30, "10年期"});
+    SetRate(1, "免交保险费特约", {30, "10年期"}, 3.5);
     for (const QString name : {"免交保险费特约", "免交保险费保险"}) {
         ProductSession s(Taikang(name), 30, "男", 1);
         Enter(s, {{"cbInsuTerm", "10年期"}, {"edFee", "2000"}});
@@ -265,7 +258,7 @@ TEST_F(TaikangProducts, PremiumWaiverPricesFromTheMainPremium) {
     }
     // A main premium in yuan and fen keeps its point: 3095.10 × 0.44% = 13.61844, 13.62 (not
     // 136.18 for a dropped point); more than two decimals are refused.
-    SetRate("update Tbmianjiaobaofei set FeePer=? where Age=? and InsuTerm=?", {0.44, 30, "10年期"});
+    SetRate(1, "免交保险费特约", {30, "10年期"}, 0.44);
     const std::pair<const char*, const char*> typed[] = {{"3095.1", nullptr}, {"3095.10", nullptr},
                                                          {"3095.101", "“3095.101”不是有效的金额(最多两位小数)。"}};
     for (const auto& [fee, error] : typed) {
@@ -292,7 +285,7 @@ TEST_F(TaikangProducts, PremiumWaiverPricesFromTheMainPremium) {
     ASSERT_TRUE(out.message);
     EXPECT_EQ(out.message->text, "请输入所购买的主险的保费！");
     EXPECT_EQ(out.message->focus, "edFee");
-    SetRate("update Tbmianjiaobaofei set FeePer=? where Age=? and InsuTerm=?", {0.0, 30, "5年期"});
+    SetRate(1, "免交保险费特约", {30, "5年期"}, 0.0);
     Enter(s, {{"edFee", "2000"}});
     out = s.ok();
     ASSERT_TRUE(out.message);
@@ -439,18 +432,16 @@ TEST_F(TaikangProducts, ZeroRateIsRefusedAndMissingRowClosesSilently) {
 TEST_F(TaikangProducts, SampleTablesHoldEveryKeyTheDialogsCompose) {
     // Every accepted age, both sexes, every combination of the dialog's lists: a row exists.
     struct Table {
-        QString picker, table;
+        QString picker;
         int minAge, maxAge;
     } const tables[] = {
-        {"重大疾病(分红型)", "Tbzhongdajibing", 0, 55},     {"吉祥相伴定期保险", "Tbjixiangxiangban", 16, 60},
-        {"世纪长安终身保险", "Tbshijichangan", 16, 55},      {"福寿两全保险", "Tbfushouliangquan", 0, 60},
-        {"新天福两全保险(分红型)", "Tbxintianfu", 0, 60},   {"新天寿两全保险(分红型)", "Tbxintianshou", 0, 60},
-        {"世纪宝贝两全保险(分红型)", "Tbshijibaobei", 0, 14}, {"世纪长乐终身分红保险", "Tbshijichangle", 0, 60},
-        {"世纪之星两全保险(分红型)B", "Tbshijizhixing", 0, 17},
+        {"重大疾病(分红型)", 0, 55},         {"吉祥相伴定期保险", 16, 60},         {"世纪长安终身保险", 16, 55},
+        {"福寿两全保险", 0, 60},             {"新天福两全保险(分红型)", 0, 60},   {"新天寿两全保险(分红型)", 0, 60},
+        {"世纪宝贝两全保险(分红型)", 0, 14}, {"世纪长乐终身分红保险", 0, 60},     {"世纪之星两全保险(分红型)B", 0, 17},
     };
     for (const Table& t : tables) {
-        SCOPED_TRACE(t.table.toStdString());
         const ProductDecl& decl = Taikang(t.picker);
+        SCOPED_TRACE(decl.table.table.toStdString());
         for (int age = t.minAge; age <= t.maxAge; ++age)
             for (const QString sex : {"男", "女"}) {
                 ProductSession s(decl, age, sex, 1);

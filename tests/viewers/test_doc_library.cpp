@@ -90,10 +90,14 @@ TEST(InfoSections, KeyToStartPageIsExactAndCaseSensitive) {
     };
     for (const Case& c : cases) EXPECT_EQ(infoStartPage(QString::fromUtf8(c.key)), QString::fromUtf8(c.page)) << c.key;
 
-    QStringList captions;
-    for (const InfoSection& s : infoSections()) captions << s.caption;
-    EXPECT_EQ(captions, QStringList({"信息总汇", "教育", "汽车", "银行", "股票", "基金", "债券", "外汇",
-                                     "房地产", "个人税务", "理财技巧", "理财学校"}));
+    // The menu as the user sees it: "-" a separator.
+    QStringList menu;
+    for (const InfoSection& s : infoSections()) {
+        if (s.newGroup) menu << "-";
+        menu << s.caption;
+    }
+    EXPECT_EQ(menu, QStringList({"信息总汇", "-", "教育", "汽车", "银行", "股票", "基金", "债券", "外汇", "房地产",
+                                 "个人税务", "-", "理财技巧", "理财学校"}));
 }
 
 class DocTreeTest : public DataTest {

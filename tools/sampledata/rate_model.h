@@ -15,10 +15,11 @@
 //   at the start of the year to those alive.
 // - Gross premium = net premium / (1 - loading), loading 8 % on regular premiums and 3 % on
 //   single premiums. Benefits that return the premiums paid are priced inside the equation.
-// - Half-yearly and monthly rates, where a table stores them, are the annual rate times 0.52
-//   and 0.09. Rates are stored rounded to two decimals.
+// - Half-yearly and monthly rates, where a table stores them, are the annual rate times the
+//   dialogs' own factors (StoredModeFactors). Rates are stored rounded to two decimals.
 // - A combination the insurer would not sell (too few payments, cover beyond the age limit)
 //   is stored with rate 0, so the dialogs refuse it.
+#include "products/pay_mode_factors.h"
 #include "products/rate_keys.h"
 
 #include <QSqlDatabase>
@@ -35,8 +36,8 @@ extern const double Interest;
 extern const double RegularLoading;
 extern const double SingleLoading;
 constexpr int TableEndAge = 105;
-constexpr double HalfYearFactor = 0.52;
-constexpr double MonthFactor = 0.09;
+// A table that stores each pay mode's rate holds the rate the dialogs would otherwise work out.
+inline constexpr const Products::FactorSet& StoredModeFactors = Products::F1;
 
 enum class Sex { Male, Female };
 Sex SexOf(const QString& text);  // "男" / "女"

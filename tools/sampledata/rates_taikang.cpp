@@ -33,9 +33,7 @@ double regularRate(const RateKey& k, const Cover& cover, int minPaymentsToAge) {
 // A table storing each pay mode's own rate: the half-yearly and monthly rates are the rounded
 // annual rate times the factors.
 double byMode(const PayKey& pay, double roundedAnnual) {
-    if (pay.mode == QStringLiteral("半年交")) return roundedAnnual * HalfYearFactor;
-    if (pay.mode == QStringLiteral("月交")) return roundedAnnual * MonthFactor;
-    return roundedAnnual;
+    return roundedAnnual * Products::PayModeFactor(StoredModeFactors, pay.mode);
 }
 
 // 重大疾病(分红型), per 10000: illness or death pays the sum, the survivor gets it at 100. Fewer

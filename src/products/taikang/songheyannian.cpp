@@ -42,12 +42,7 @@ double Payout(double sumInsured, double totalPremiums, int getMethod, int getTer
 }
 
 QString PayoutSentence(int startAge, int getMethod, int getYears, double payout) {
-    const QString amount = TwoDecimalsText(payout);
-    if (getMethod == 2) return amount + QStringLiteral("元，") + QString::number(startAge) + QStringLiteral("岁时一次性领取");
-    const int instalments = getMethod == 1 ? 12 * getYears : getYears;
-    return amount + (getMethod == 1 ? QStringLiteral("元/月，从") : QStringLiteral("元/年，从")) +
-           QString::number(startAge) + QStringLiteral("岁领至") + QString::number(startAge + getYears - 1) +
-           QStringLiteral("岁，共领取") + TwoDecimalsText(payout * instalments) + QStringLiteral("元");
+    return InstalmentSentence(startAge, getMethod, getYears, payout);
 }
 
 ProductDecl Declaration() {

@@ -44,12 +44,7 @@ double Pension(qint64 sumInsured, int getMethod, int getTerm) {
 }
 
 QString PensionSentence(int startAge, int getMethod, int getYears, double pension) {
-    const QString amount = TwoDecimalsText(pension);
-    if (getMethod == 2) return amount + QStringLiteral("元，") + QString::number(startAge) + QStringLiteral("岁时一次性领取");
-    const int instalments = getMethod == 1 ? 12 * getYears : getYears;
-    return amount + (getMethod == 1 ? QStringLiteral("元/月，从") : QStringLiteral("元/年，从")) +
-           QString::number(startAge) + QStringLiteral("岁领至") + QString::number(startAge + getYears - 1) +
-           QStringLiteral("岁，共领取") + TwoDecimalsText(pension * instalments) + QStringLiteral("元");
+    return InstalmentSentence(startAge, getMethod, getYears, pension);
 }
 
 ProductDecl Declaration() {
