@@ -6,7 +6,6 @@
 #include "data/insurers.h"
 #include "document/pdf_export.h"
 #include "document/plan_document.h"
-#include "illustration/illustration_chart.h"
 #include "plan/plan_draft.h"
 #include "plan/plan_storage_json.h"
 #include "products/requote.h"
@@ -72,7 +71,6 @@ int runDocument(const QStringList& args) {
     const Basket basket = Products::WithFlowsRestored(draft.basket, plan.company, {age, draft.InsurantSex});
     PlanDocumentInput input{header, basket, plan.user, plan.date.isValid() ? plan.date : QDate::currentDate()};
     input.basis = Illustration::ReadSampleBasis(plan.company, nullptr);
-    input.drawChart = Illustration::ProposalChartPicture;
     const PlanBuildResult built = MakeWordPlan(PlanTemplatePath(AppPath, header.StyleCode), input);
     if (!built.ok()) return Cli::fail(built.error);
     if (!outPath.isEmpty()) {

@@ -440,8 +440,8 @@ bool WordXml::insertTables(const QString& name, const QVector<WordTable>& tables
     return true;
 }
 
-bool WordXml::insertPicture(const QString& name, const QString& relationshipId, qint64 widthEmu, qint64 heightEmu,
-                            const QString& description) {
+bool WordXml::insertChart(const QString& name, const QString& relationshipId, qint64 widthEmu, qint64 heightEmu,
+                          const QString& description) {
     pugi::xml_document scratch;
     xml_node p, start, end, rPr;
     if (!prepareRange(*d_, name, &error_, &p, &start, &end, scratch, &rPr)) return false;
@@ -454,16 +454,12 @@ bool WordXml::insertPicture(const QString& name, const QString& relationshipId, 
             "<w:r xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:drawing>"
             "<wp:inline xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
             "distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent cx=\"%1\" cy=\"%2\"/>"
-            "<wp:docPr id=\"%3\" name=\"%4\" descr=\"%4\"/><wp:cNvGraphicFramePr>"
-            "<a:graphicFrameLocks xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" noChangeAspect=\"1\"/>"
-            "</wp:cNvGraphicFramePr><a:graphic xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
-            "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
-            "<pic:pic xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:nvPicPr>"
-            "<pic:cNvPr id=\"%3\" name=\"%4\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill>"
-            "<a:blip xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" r:embed=\"%5\"/>"
-            "<a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/>"
-            "<a:ext cx=\"%1\" cy=\"%2\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr>"
-            "</pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>")
+            "<wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/><wp:docPr id=\"%3\" name=\"%4\" descr=\"%4\"/>"
+            "<wp:cNvGraphicFramePr/><a:graphic xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
+            "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/chart\">"
+            "<c:chart xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" "
+            "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" r:id=\"%5\"/>"
+            "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r>")
             .arg(widthEmu)
             .arg(heightEmu)
             .arg(maxId + 1)
@@ -471,7 +467,7 @@ bool WordXml::insertPicture(const QString& name, const QString& relationshipId, 
     pugi::xml_document fragment;
     const QByteArray utf8 = xml.toUtf8();
     if (!fragment.load_buffer(utf8.constData(), size_t(utf8.size()))) {
-        error_ = QStringLiteral("图片无法插入书签“%1”").arg(name);
+        error_ = QStringLiteral("图表无法插入书签“%1”").arg(name);
         return false;
     }
     xml_node run = p.insert_copy_after(fragment.first_child(), start);
