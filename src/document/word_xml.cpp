@@ -15,6 +15,7 @@ struct WordXmlData {
     pugi::xml_document doc;
     std::unordered_map<std::string, xml_node> starts;  // bookmark name -> w:bookmarkStart
     std::unordered_map<std::string, xml_node> ends;    // bookmark id -> w:bookmarkEnd
+    unsigned maxDrawingId = 0;                         // the largest wp:docPr id in use
 };
 
 namespace {
@@ -168,6 +169,7 @@ WordXml::~WordXml() = default;
 bool WordXml::load(const QByteArray& xml) {
     d_->starts.clear();
     d_->ends.clear();
+    d_->maxDrawingId = 0;
     // Whitespace-only text of w:t is content (" " between two words), so it is kept.
     const pugi::xml_parse_result r = d_->doc.load_buffer(
         xml.constData(), size_t(xml.size()),
@@ -187,6 +189,8 @@ bool WordXml::load(const QByteArray& xml) {
             if (!d_->starts.count(name)) d_->starts.emplace(name, n);
         } else if (named(n, "w:bookmarkEnd")) {
             d_->ends.emplace(n.attribute("w:id").value(), n);
+        } else if (named(n, "wp:docPr")) {
+            d_->maxDrawingId = std::max(d_->maxDrawingId, n.attribute("id").as_uint());
         }
     }
     return true;
@@ -445,10 +449,8 @@ bool WordXml::insertChart(const QString& name, const QString& relationshipId, qi
     pugi::xml_document scratch;
     xml_node p, start, end, rPr;
     if (!prepareRange(*d_, name, &error_, &p, &start, &end, scratch, &rPr)) return false;
-    // Drawing ids must differ within the document; one past the largest in use.
-    unsigned maxId = 0;
-    for (xml_node n = d_->doc.first_child(); n; n = nextInOrder(n))
-        if (named(n, "wp:docPr")) maxId = std::max(maxId, n.attribute("id").as_uint());
+    // Drawing ids must differ within the document: one past the largest in use, known since load
+    // (a walk over the filled document would cost more than the chart).
     const QString xml =
         QStringLiteral(
             "<w:r xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:drawing>"
@@ -462,7 +464,7 @@ bool WordXml::insertChart(const QString& name, const QString& relationshipId, qi
             "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r>")
             .arg(widthEmu)
             .arg(heightEmu)
-            .arg(maxId + 1)
+            .arg(d_->maxDrawingId + 1)
             .arg(xmlEscaped(description), xmlEscaped(relationshipId));
     pugi::xml_document fragment;
     const QByteArray utf8 = xml.toUtf8();
@@ -473,6 +475,7 @@ bool WordXml::insertChart(const QString& name, const QString& relationshipId, qi
     xml_node run = p.insert_copy_after(fragment.first_child(), start);
     // The run sits in a document that declares w already; the copy's own declaration goes.
     run.remove_attribute("xmlns:w");
+    ++d_->maxDrawingId;
     return true;
 }
 

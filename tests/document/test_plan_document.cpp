@@ -532,6 +532,25 @@ TEST(WordXml, ReplacesBookmarkContentWherePlaced) {
     }
 }
 
+// Drawing ids are unique in a document: a chart takes one past the largest the template uses,
+// and a second chart the next.
+TEST(WordXml, EachChartTakesAnUnusedDrawingId) {
+    WordXml doc;
+    ASSERT_TRUE(doc.load("<w:document xmlns:w=\"w\" xmlns:wp=\"wp\"><w:body><w:p><w:r><w:drawing><wp:inline>"
+                         "<wp:docPr id=\"7\" name=\"logo\"/></wp:inline></w:drawing></w:r></w:p>"
+                         "<w:p><w:bookmarkStart w:id=\"1\" w:name=\"a\"/><w:bookmarkEnd w:id=\"1\"/></w:p>"
+                         "<w:p><w:bookmarkStart w:id=\"2\" w:name=\"b\"/><w:bookmarkEnd w:id=\"2\"/></w:p>"
+                         "<w:sectPr/></w:body></w:document>"));
+    ASSERT_TRUE(doc.insertChart("a", "rId1", 100, 50, "一"));
+    ASSERT_TRUE(doc.insertChart("b", "rId2", 100, 50, "二"));
+    pugi::xml_document saved;
+    const QByteArray xml = doc.save();
+    ASSERT_TRUE(saved.load_buffer(xml.constData(), size_t(xml.size())));
+    QStringList ids;
+    for (const pugi::xpath_node& n : saved.select_nodes("//wp:docPr")) ids << QString::fromUtf8(n.node().attribute("id").value());
+    EXPECT_EQ(ids, QStringList({"7", "8", "9"}));
+}
+
 TEST(WordXml, NewParagraphsKeepFormattingAndSectionBreakStaysLast) {
     WordXml doc;
     ASSERT_TRUE(doc.load(QByteArray(
