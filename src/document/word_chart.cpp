@@ -60,12 +60,13 @@ QByteArray range(char column, int rows) {
     return "Sheet1!$" + c + "$2:$" + c + "$" + QByteArray::number(rows + 1);
 }
 
-QByteArray numbers(const QByteArray& formula, const char* format, const QVector<QByteArray>& values) {
-    QByteArray x = "<c:numRef><c:f>" + formula + "</c:f><c:numCache><c:formatCode>" + format +
-                   "</c:formatCode><c:ptCount val=\"" + QByteArray::number(values.size()) + "\"/>";
+// Appended piece by piece: a proposal writes some 450 of these points.
+void appendNumbers(QByteArray& x, const QByteArray& formula, const char* format, const QVector<QByteArray>& values) {
+    x.append("<c:numRef><c:f>").append(formula).append("</c:f><c:numCache><c:formatCode>").append(format);
+    x.append("</c:formatCode><c:ptCount val=\"").append(QByteArray::number(values.size())).append("\"/>");
     for (int i = 0; i < values.size(); ++i)
-        x += "<c:pt idx=\"" + QByteArray::number(i) + "\"><c:v>" + values[i] + "</c:v></c:pt>";
-    return x + "</c:numCache></c:numRef>";
+        x.append("<c:pt idx=\"").append(QByteArray::number(i)).append("\"><c:v>").append(values[i]).append("</c:v></c:pt>");
+    x.append("</c:numCache></c:numRef>");
 }
 
 QByteArray axisLine() { return "<c:spPr>" + line("808080", 9525) + "</c:spPr>"; }
@@ -108,10 +109,11 @@ QByteArray ChartPart(const Illustration::PlanIllustration& plan) {
         x += "<c:ser><c:idx val=\"" + index + "\"/><c:order val=\"" + index + "\"/><c:tx><c:strRef><c:f>Sheet1!$" +
              column + "$1</c:f><c:strCache><c:ptCount val=\"1\"/><c:pt idx=\"0\"><c:v>" +
              text(QString::fromUtf8(kSeries[s].name)) + "</c:v></c:pt></c:strCache></c:strRef></c:tx><c:spPr>" +
-             line(kSeries[s].colour, 28575) + "</c:spPr><c:marker><c:symbol val=\"none\"/></c:marker><c:xVal>" +
-             numbers(range('A', rows.size()), "General", ages) + "</c:xVal><c:yVal>" +
-             numbers(range(char('B' + s), rows.size()), "0.00", values[s]) +
-             "</c:yVal><c:smooth val=\"0\"/></c:ser>";
+             line(kSeries[s].colour, 28575) + "</c:spPr><c:marker><c:symbol val=\"none\"/></c:marker><c:xVal>";
+        appendNumbers(x, range('A', rows.size()), "General", ages);
+        x += "</c:xVal><c:yVal>";
+        appendNumbers(x, range(char('B' + s), rows.size()), "0.00", values[s]);
+        x += "</c:yVal><c:smooth val=\"0\"/></c:ser>";
     }
     x += "<c:axId val=\"" + QByteArray::number(kAgeAxis) + "\"/><c:axId val=\"" + QByteArray::number(kMoneyAxis) +
          "\"/></c:scatterChart>";
