@@ -2,9 +2,11 @@
 // template, fill, write the new file) beside python-docx doing the same in the same template.
 // Both are timed inside their own process, start-up left out; medians of several runs.
 // Then, apart from building, LibreOffice laying one built proposal out as PDF (as 导出PDF and
-// tovanel-cli document --pdf do: a fresh process and profile each time).
+// tovanel-cli document --pdf do: a fresh process and profile each time), and the chart part
+// alone. "20+ill" is the 20-line plan with the illustration pages and the chart (ours only).
 #include "document/pdf_export.h"
 #include "document/plan_document.h"
+#include "document/word_chart.h"
 #include "plan_styles.h"
 #include "template_docx.h"
 #include "plan/money_text.h"
@@ -57,6 +59,22 @@ PlanFile plan(int lines) {
     return p;
 }
 
+// The same plan for an insured of 30 whose lines state their flows: the proposal then has its
+// illustration pages and the chart.
+PlanFile illustrated(PlanFile p) {
+    p.header.InsurantName = "王小明";
+    p.header.InsurantSex = "男";
+    p.header.InsurantAge = "30";
+    for (TInsuRec& r : p.basket) {
+        Illustration::LineFlows f;
+        f.premiums = {r.Fee, 1, Illustration::Premiums::Span::Years, 20};
+        f.cover = {Illustration::Cover::Kind::WholeLife, Illustration::kLastAge};
+        f.add(Illustration::Level(Illustration::Risk::Death, 100000)).add(Illustration::Level(Illustration::Risk::CriticalIllness, 100000));
+        r.Flows = Illustration::ToJsonText(f);
+    }
+    return p;
+}
+
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -70,6 +88,15 @@ QString writeTemplate(const QTemporaryDir& dir) {
     f.write(TemplateDocx::make(PlanStyles::builtIn().first(), PlanStyles::insurers().first()));
     return templatePath;
 }
+
+// The chart part alone, for the 20-line illustrated plan (every year from 31 to 105).
+void BM_WriteChartPart(benchmark::State& state) {
+    const PlanFile p = illustrated(plan(20));
+    const Illustration::PlanIllustration ill =
+        Illustration::IllustratePlan(p.basket, 30, p.header.InsurantSex, Illustration::SampleBasis());
+    for (auto _ : state) benchmark::DoNotOptimize(WordChart::ChartPart(ill));
+}
+BENCHMARK(BM_WriteChartPart)->Unit(benchmark::kMicrosecond);
 
 // A proposal of 5 lines, two pages: the PDF replaces the last one so the folder stays small.
 void BM_ConvertProposalToPdf(benchmark::State& state) {
@@ -139,6 +166,25 @@ int main(int argc, char** argv) {
         const double ours = median(ms), theirs = res.value("median_ms").toDouble();
         std::printf("%-6d %14.3f %16.3f %7.1fx\n", lines, ours, theirs, theirs / ours);
         std::fflush(stdout);
+    }
+    // With the illustration pages and the chart, ours alone (the python script fills no chart).
+    {
+        const PlanFile p = illustrated(plan(20));
+        const PlanDocumentInput input{p.header, p.basket, p.user, p.date};
+        std::vector<double> ms;
+        for (int i = -3; i < 100; ++i) {
+            QElapsedTimer t;
+            t.start();
+            const PlanBuildResult r = MakeWordPlan(templatePath, input);
+            QFile f(dir.filePath(QStringLiteral("illustrated20_%1.docx").arg(i + 3)));
+            if (!r.ok() || !f.open(QIODevice::WriteOnly) || f.write(r.docx) != r.docx.size()) {
+                std::fprintf(stderr, "build failed: %s\n", qPrintable(r.error));
+                return 1;
+            }
+            f.close();
+            if (i >= 0) ms.push_back(t.nsecsElapsed() / 1e6);
+        }
+        std::printf("%-6s %14.3f %16s %8s\n", "20+ill", median(ms), "-", "-");
     }
     std::printf("\n");
     benchmark::RunSpecifiedBenchmarks();

@@ -6,7 +6,6 @@
 #include "data/insurers.h"
 #include "document/pdf_export.h"
 #include "document/plan_document.h"
-#include "illustration/illustration_chart.h"
 #include "plan/plan_draft.h"
 #include "plan/plan_storage_json.h"
 #include "wizard/plan_controller.h"
@@ -70,7 +69,6 @@ int runDocument(const QStringList& args) {
     const TjihuashuRec header = draft.toHeader(plan.header.CompanyAbout, plan.header.CompanyAddress);
     PlanDocumentInput input{header, proposal.illustratedBasket(), plan.user, plan.date.isValid() ? plan.date : QDate::currentDate()};
     input.basis = Illustration::ReadSampleBasis(plan.company, nullptr);
-    input.drawChart = Illustration::ProposalChartPicture;
     const PlanBuildResult built = MakeWordPlan(PlanTemplatePath(AppPath, header.StyleCode), input);
     if (!built.ok()) return Cli::fail(built.error);
     if (!outPath.isEmpty()) {

@@ -1,25 +1,12 @@
 // tovanel-cli: the program's engine without windows, JSON out.
 #include "cli/commands.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTextStream>
-#include <memory>
-#include <optional>
 
 int main(int argc, char** argv) {
-    // The proposal's chart is drawn with the charting widgets; the CLI shows no window, so it
-    // draws offscreen unless told otherwise.
-    const bool draws = argc > 1 && qstrcmp(argv[1], "document") == 0;
-    if (draws && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A GUI application wants a private runtime folder; a session without one (cron, a root
-    // shell) gets a fresh one for this run instead of a warning on every call.
-    std::optional<QTemporaryDir> runtime;
-    if (draws && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.emplace().isValid())
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
-    const std::unique_ptr<QCoreApplication> app(draws ? new QApplication(argc, argv) : new QCoreApplication(argc, argv));
+    // No command draws: the proposal's chart is a chart part the word processor draws itself.
+    QCoreApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     QTextStream err(stderr);

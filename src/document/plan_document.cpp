@@ -1,6 +1,7 @@
 #include "document/plan_document.h"
 
 #include "document/new_file.h"
+#include "document/word_chart.h"
 #include "document/word_xml.h"
 #include "document/zip_archive.h"
 #include "plan/money_text.h"
@@ -24,8 +25,6 @@ const QString kStylesPart = QStringLiteral("word/styles.xml");
 const QString kCorePart = QStringLiteral("docProps/core.xml");
 const QString kDocumentRels = QStringLiteral("word/_rels/document.xml.rels");
 const QString kContentTypes = QStringLiteral("[Content_Types].xml");
-const QString kChartPart = QStringLiteral("word/media/tovanel_chart.jpeg");
-const QString kChartRelationship = QStringLiteral("rIdTovanelChart");
 // A template may style the product table by defining this table style.
 const QString kTableStyle = QStringLiteral("PlanTable");
 const QString kBlue = QStringLiteral("0000FF");
@@ -180,27 +179,6 @@ WordTable dividendTable(const Illustration::PlanIllustration& ill, const QString
     return t;
 }
 
-// Adds the chart as an image part with its relationship and content type.
-bool addChartPart(ZipArchive& zip, const QByteArray& picture) {
-    QByteArray rels, types;
-    if (!zip.read(kDocumentRels, &rels) || !zip.read(kContentTypes, &types)) return false;
-    if (!rels.contains(kChartRelationship.toUtf8())) {
-        const int end = rels.lastIndexOf("</Relationships>");
-        if (end < 0) return false;
-        rels.insert(end, QStringLiteral("<Relationship Id=\"%1\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
-                                        "2006/relationships/image\" Target=\"media/tovanel_chart.jpeg\"/>")
-                             .arg(kChartRelationship)
-                             .toUtf8());
-    }
-    if (!types.contains("Extension=\"jpeg\"")) {
-        const int start = types.indexOf("<Types");
-        const int close = start < 0 ? -1 : types.indexOf('>', start);
-        if (close < 0) return false;
-        types.insert(close + 1, "<Default Extension=\"jpeg\" ContentType=\"image/jpeg\"/>");
-    }
-    return zip.write(kChartPart, picture) && zip.write(kDocumentRels, rels) && zip.write(kContentTypes, types);
-}
-
 // The properties a word processor shows for the file: this plan's title and its agent, not
 // the template's.
 QByteArray coreProperties(const PlanDocumentInput& in, const QDateTime& now) {
@@ -332,17 +310,15 @@ PlanBuildResult MakeWordPlan(const QByteArray& templateBytes, const QString& tem
         QVector<WordTable> tables = {illustrationTable(ill, styleId)};
         if (ill.anyParticipating) tables << dividendTable(ill, styleId);
         filled = filled && doc.insertTables(QStringLiteral("book23"), tables);
-        const QByteArray chart = filled && aged && !ill.rows.isEmpty() && input.drawChart &&
-                                         doc.hasBookmark(QStringLiteral("book24"))
-                                     ? input.drawChart(ill)
-                                     : QByteArray();
-        if (!chart.isEmpty()) {
-            if (!addChartPart(zip, chart)) {
+        // The chart goes in as a chart part the word processor draws: no picture is made here.
+        if (filled && aged && !ill.rows.isEmpty() && doc.hasBookmark(QStringLiteral("book24"))) {
+            const QString chart = WordChart::AddChartPart(zip, WordChart::ChartPart(ill));
+            if (chart.isEmpty()) {
                 result.error = broken;
                 return result;
             }
-            filled = doc.insertPicture(QStringLiteral("book24"), kChartRelationship, kChartWidthEmu, kChartHeightEmu,
-                                       QStringLiteral("利益演示图"));
+            filled = doc.insertChart(QStringLiteral("book24"), chart, kChartWidthEmu, kChartHeightEmu,
+                                     QStringLiteral("利益演示图"));
         } else if (filled && doc.hasBookmark(QStringLiteral("book24"))) {
             filled = doc.setBookmarkText(QStringLiteral("book24"), QString());
         }

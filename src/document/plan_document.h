@@ -12,7 +12,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include <functional>
 
 struct PlanDocumentInput {
     PlanDocumentInput() = default;
@@ -23,11 +22,8 @@ struct PlanDocumentInput {
     Basket basket;
     QString userName;  // the logged-in user (book4, book15)
     QDate date;        // book18
-    // For the illustration pages of a template that has them: the insurer's sample basis and the
-    // caller's drawing of the chart as a JPEG picture (unset or empty: the chart's place stays empty). It is
-    // called only for a template with a place for the chart.
+    // For the illustration pages of a template that has them: the insurer's sample basis.
     Illustration::SampleBasis basis;
-    std::function<QByteArray(const Illustration::PlanIllustration&)> drawChart;
 };
 
 // Bookmarks a template may hold for the illustration pages; a template without them builds as
@@ -35,10 +31,9 @@ struct PlanDocumentInput {
 // book23 the illustration table, book24 the chart, book25 the note on the sample basis.
 const QStringList& PlanIllustrationBookmarkNames();
 
-// The chart's size in the document, in EMU (a 16 cm × 8 cm picture).
+// The chart's size in the document, in EMU (16 cm × 8 cm).
 constexpr qint64 kChartWidthEmu = 5760000;
 constexpr qint64 kChartHeightEmu = 2880000;
-
 
 // One line per "<li>…</li>" item of a benefit text, joined by '\r'; nothing after the last.
 QString BenefitLinesToText(const QString& benefit);

@@ -3,7 +3,6 @@
 #include "app/messages.h"
 #include "data/globals.h"
 #include "document/plan_document.h"
-#include "illustration/illustration_chart.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -124,7 +123,6 @@ void TPrintFm::reject() {
 QString TPrintFm::writeDocument(QString* error) {
     PlanDocumentInput input{header_, basket_, LoginUserName, QDate::currentDate()};
     input.basis = Illustration::ReadSampleBasis(CompanyIndex, nullptr);
-    input.drawChart = Illustration::ProposalChartPicture;
     const PlanBuildResult built = MakeWordPlan(PlanTemplatePath(AppPath, header_.StyleCode), input);
     if (!built.ok()) {
         *error = built.error;

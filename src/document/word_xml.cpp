@@ -15,6 +15,7 @@ struct WordXmlData {
     pugi::xml_document doc;
     std::unordered_map<std::string, xml_node> starts;  // bookmark name -> w:bookmarkStart
     std::unordered_map<std::string, xml_node> ends;    // bookmark id -> w:bookmarkEnd
+    unsigned maxDrawingId = 0;                         // the largest wp:docPr id in use
 };
 
 namespace {
@@ -168,6 +169,7 @@ WordXml::~WordXml() = default;
 bool WordXml::load(const QByteArray& xml) {
     d_->starts.clear();
     d_->ends.clear();
+    d_->maxDrawingId = 0;
     // Whitespace-only text of w:t is content (" " between two words), so it is kept.
     const pugi::xml_parse_result r = d_->doc.load_buffer(
         xml.constData(), size_t(xml.size()),
@@ -187,6 +189,8 @@ bool WordXml::load(const QByteArray& xml) {
             if (!d_->starts.count(name)) d_->starts.emplace(name, n);
         } else if (named(n, "w:bookmarkEnd")) {
             d_->ends.emplace(n.attribute("w:id").value(), n);
+        } else if (named(n, "wp:docPr")) {
+            d_->maxDrawingId = std::max(d_->maxDrawingId, n.attribute("id").as_uint());
         }
     }
     return true;
@@ -440,43 +444,38 @@ bool WordXml::insertTables(const QString& name, const QVector<WordTable>& tables
     return true;
 }
 
-bool WordXml::insertPicture(const QString& name, const QString& relationshipId, qint64 widthEmu, qint64 heightEmu,
-                            const QString& description) {
+bool WordXml::insertChart(const QString& name, const QString& relationshipId, qint64 widthEmu, qint64 heightEmu,
+                          const QString& description) {
     pugi::xml_document scratch;
     xml_node p, start, end, rPr;
     if (!prepareRange(*d_, name, &error_, &p, &start, &end, scratch, &rPr)) return false;
-    // Drawing ids must differ within the document; one past the largest in use.
-    unsigned maxId = 0;
-    for (xml_node n = d_->doc.first_child(); n; n = nextInOrder(n))
-        if (named(n, "wp:docPr")) maxId = std::max(maxId, n.attribute("id").as_uint());
+    // Drawing ids must differ within the document: one past the largest in use, known since load
+    // (a walk over the filled document would cost more than the chart).
     const QString xml =
         QStringLiteral(
             "<w:r xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:drawing>"
             "<wp:inline xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
             "distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent cx=\"%1\" cy=\"%2\"/>"
-            "<wp:docPr id=\"%3\" name=\"%4\" descr=\"%4\"/><wp:cNvGraphicFramePr>"
-            "<a:graphicFrameLocks xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" noChangeAspect=\"1\"/>"
-            "</wp:cNvGraphicFramePr><a:graphic xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
-            "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
-            "<pic:pic xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:nvPicPr>"
-            "<pic:cNvPr id=\"%3\" name=\"%4\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill>"
-            "<a:blip xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" r:embed=\"%5\"/>"
-            "<a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/>"
-            "<a:ext cx=\"%1\" cy=\"%2\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr>"
-            "</pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>")
+            "<wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/><wp:docPr id=\"%3\" name=\"%4\" descr=\"%4\"/>"
+            "<wp:cNvGraphicFramePr/><a:graphic xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
+            "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/chart\">"
+            "<c:chart xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" "
+            "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" r:id=\"%5\"/>"
+            "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r>")
             .arg(widthEmu)
             .arg(heightEmu)
-            .arg(maxId + 1)
+            .arg(d_->maxDrawingId + 1)
             .arg(xmlEscaped(description), xmlEscaped(relationshipId));
     pugi::xml_document fragment;
     const QByteArray utf8 = xml.toUtf8();
     if (!fragment.load_buffer(utf8.constData(), size_t(utf8.size()))) {
-        error_ = QStringLiteral("图片无法插入书签“%1”").arg(name);
+        error_ = QStringLiteral("图表无法插入书签“%1”").arg(name);
         return false;
     }
     xml_node run = p.insert_copy_after(fragment.first_child(), start);
     // The run sits in a document that declares w already; the copy's own declaration goes.
     run.remove_attribute("xmlns:w");
+    ++d_->maxDrawingId;
     return true;
 }
 

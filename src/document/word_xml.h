@@ -50,9 +50,9 @@ public:
     // Tables one after another at the bookmark, each after the first under its caption.
     bool insertTables(const QString& name, const QVector<WordTable>& tables);
 
-    // Replaces what the bookmark holds by a picture in line with the text: relationshipId names
-    // the image part (word/_rels/document.xml.rels), the size is in EMU (914400 an inch).
-    bool insertPicture(const QString& name, const QString& relationshipId, qint64 widthEmu, qint64 heightEmu,
+    // Replaces what the bookmark holds by a chart in line with the text: relationshipId names
+    // the chart part (word/_rels/document.xml.rels), the size is in EMU (914400 an inch).
+    bool insertChart(const QString& name, const QString& relationshipId, qint64 widthEmu, qint64 heightEmu,
                        const QString& description);
 
     // Removes one of the characters `before` that the text just before the bookmark ends with,

@@ -15,12 +15,12 @@ namespace Illustration {
 // A new chart (the caller owns it) for a window or a picture.
 QChart* MakeChart(const PlanIllustration& plan);
 
-// The chart drawn as a JPEG picture of the given size in pixels, for the proposal. Needs a
-// QApplication. JPEG because a chart is drawn for every proposal: it encodes in a tenth of a
-// PNG's time, and at print size its edges look the same.
+// The chart drawn as a JPEG picture of the given size in pixels. Needs a QApplication. The
+// proposal no longer carries it (its chart is a chart part, document/word_chart.h); the
+// illustration benchmark still times the drawing.
 QByteArray ChartPicture(const PlanIllustration& plan, const QSize& pixels);
 
-// The chart for the proposal: 1600 × 800 pixels, printed 16 cm wide.
+// The picture at the size the proposal once printed: 1600 × 800 pixels.
 QByteArray ProposalChartPicture(const PlanIllustration& plan);
 
 }  // namespace Illustration

@@ -483,13 +483,23 @@ TEST_F(Library, CliWritesTheDocumentOrSaysWhyNot) {
         QFile plan(planPath);
         plan.open(QIODevice::WriteOnly | QIODevice::Truncate);
         plan.write(QStringLiteral("{\"company\": 4, \"header\": {\"HoldName\": \"李女士\", \"StyleCode\": \"%1\", "
+                                  "\"InsurantAge\": \"30\", \"InsurantSex\": \"女\", "
                                   "\"TotalFeeText\": \"1500\", \"MonthFeeText\": \"125.00\"}, "
                                   "\"basket\": [{\"InsuName\": \"鸿泰\", \"Amount\": \"10份\", \"Fee\": 1500, "
-                                  "\"Benefit\": \"<li>满期领取</li>\"}], \"user\": \"agent9\", \"date\": \"2004-03-09\"}")
+                                  "\"Benefit\": \"<li>满期领取</li>\", \"Flows\": {\"benefits\": [{\"amount\": 20000, "
+                                  "\"kind\": \"level\", \"risk\": \"death\"}], \"cover\": {\"kind\": \"years\", \"value\": 20}, "
+                                  "\"premiums\": {\"paymentsPerYear\": 1, \"perPayment\": 1500, \"span\": \"years\", "
+                                  "\"value\": 10}}}], \"user\": \"agent9\", \"date\": \"2004-03-09\"}")
                        .arg(styleCode)
                        .toUtf8());
         plan.close();
         QProcess cli;
+        // No display to be had: the CLI draws nothing, so it needs none.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "no-such-platform");
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        cli.setProcessEnvironment(env);
         cli.start(TOVANEL_CLI, QStringList{"document", "--plan", planPath, "--data", data.appPath()} + outputs);
         cli.waitForFinished(180000);
         *err = QString::fromUtf8(cli.readAllStandardError());
@@ -508,6 +518,9 @@ TEST_F(Library, CliWritesTheDocumentOrSaysWhyNot) {
     EXPECT_EQ(doc.bookmarkText("book15"), "agent9");
     EXPECT_EQ(doc.bookmarkText("book18"), "2004年03月09日");
     EXPECT_EQ(DocxReader::cells(doc.tableAt("book12")).size(), 3);
+    // The chart is a chart part for the word processor to draw, holding a year per row.
+    EXPECT_TRUE(doc.part("word/charts/chart1.xml").contains("<c:ptCount val=\"20\"/>"));
+    EXPECT_TRUE(doc.part("word/document.xml").contains("drawingml/2006/chart"));
 
     EXPECT_NE(run("rs风格二", &err, docxOut), 0);
     EXPECT_TRUE(err.contains("rs风格二.docx")) << err.toStdString();

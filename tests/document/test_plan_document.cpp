@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -62,6 +64,26 @@ QByteArray withPart(const QByteArray& docx, const QString& name, const QByteArra
     ZipArchive zip(docx);
     zip.write(name, data);
     return zip.finish();
+}
+
+// The sample plan for an insured of 30: the first line states its flows; the second, saved
+// before lines kept them, is left out of the illustration.
+PlanDocumentInput illustratedPlan() {
+    PlanDocumentInput in = samplePlan();
+    in.header.InsurantName = "王小明";
+    in.header.InsurantSex = "男";
+    in.header.InsurantAge = "30";
+    in.basket[0].InsuTerm = "终身";
+    in.basket[0].PayTerm = "20年";
+    in.basket[0].PayMethod = "年交";
+    Illustration::LineFlows flows = Illustration::TermsOf(in.basket[0]);
+    flows.add(Illustration::Level(Illustration::Risk::Death, 100000)).add(Illustration::Level(Illustration::Risk::CriticalIllness, 100000));
+    in.basket[0].Flows = Illustration::ToJsonText(flows);
+    return in;
+}
+
+pugi::xml_node firstNamed(pugi::xml_node root, const char* name) {
+    return root.find_node([name](pugi::xml_node n) { return std::strcmp(n.name(), name) == 0; });
 }
 
 }  // namespace
@@ -241,26 +263,9 @@ TEST(PlanDocument, PropertiesAndErrorsSpeakForThePlan) {
 }
 
 // The illustration pages: the insured, each line's cover, the protection, the yearly table and
-// the chart as a picture part; a template without their bookmarks builds as before.
+// the chart as a chart part; a template without their bookmarks builds as before.
 TEST(PlanDocument, IllustrationPagesAreFilledWhereTheTemplateHasThem) {
-    PlanDocumentInput in = samplePlan();
-    in.header.InsurantName = "王小明";
-    in.header.InsurantSex = "男";
-    in.header.InsurantAge = "30";
-    in.basket[0].InsuTerm = "终身";
-    in.basket[0].PayTerm = "20年";
-    in.basket[0].PayMethod = "年交";
-    // The first line states its flows; the second, saved before lines kept them, is left out.
-    Illustration::LineFlows flows = Illustration::TermsOf(in.basket[0]);
-    flows.add(Illustration::Level(Illustration::Risk::Death, 100000)).add(Illustration::Level(Illustration::Risk::CriticalIllness, 100000));
-    in.basket[0].Flows = Illustration::ToJsonText(flows);
-    const QByteArray picture = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(64, 'x');
-    int drawn = 0;
-    in.drawChart = [&](const Illustration::PlanIllustration& plan) {
-        ++drawn;
-        EXPECT_EQ(plan.rows.size(), Illustration::kLastAge - 30);  // drawn from the same figures
-        return picture;
-    };
+    PlanDocumentInput in = illustratedPlan();
     const PlanBuildResult r = MakeWordPlan(taikangTemplate(), "tk风格一.docx", in);
     ASSERT_TRUE(r.ok()) << r.error.toStdString();
     DocxReader doc(r.docx);
@@ -284,10 +289,7 @@ TEST(PlanDocument, IllustrationPagesAreFilledWhereTheTemplateHasThem) {
     const QString body = QString::fromUtf8(doc.part("word/document.xml"));
     EXPECT_TRUE(body.contains(QStringLiteral("分红演示（红利不保证")));
     EXPECT_TRUE(body.contains(QStringLiteral("累积红利(高2.5%，非保证)")));
-    EXPECT_EQ(doc.part("word/media/tovanel_chart.jpeg"), picture);
-    EXPECT_TRUE(doc.part("word/_rels/document.xml.rels").contains("Target=\"media/tovanel_chart.jpeg\""));
-    EXPECT_TRUE(doc.part("[Content_Types].xml").contains("Extension=\"jpeg\""));
-    EXPECT_TRUE(doc.part("word/document.xml").contains("r:embed=\"rIdTovanelChart\""));
+    EXPECT_FALSE(doc.part("word/charts/chart1.xml").isEmpty());  // the chart: see NativeChart*
     EXPECT_FALSE(QString::fromUtf8(doc.part("word/document.xml")).contains(QStringLiteral("〔")));
 
     // No age: no figures, and the note says why; no chart part.
@@ -297,8 +299,9 @@ TEST(PlanDocument, IllustrationPagesAreFilledWhereTheTemplateHasThem) {
     DocxReader without(noAge.docx);
     EXPECT_EQ(DocxReader::cells(without.tableAt("book23")).size(), 1);
     EXPECT_TRUE(without.bookmarkText("book25").contains(QStringLiteral("年龄")));
-    EXPECT_TRUE(without.part("word/media/tovanel_chart.jpeg").isEmpty());
-    EXPECT_EQ(drawn, 1);  // nothing to draw without an age
+    EXPECT_TRUE(without.part("word/charts/chart1.xml").isEmpty());  // nothing to draw without an age
+    EXPECT_FALSE(without.part("word/document.xml").contains("drawingml/2006/chart"));
+    EXPECT_FALSE(without.part("[Content_Types].xml").contains("chart"));
 
     // A template made before these pages existed.
     QByteArray xml = DocxReader(taikangTemplate()).part("word/document.xml");
@@ -307,6 +310,98 @@ TEST(PlanDocument, IllustrationPagesAreFilledWhereTheTemplateHasThem) {
     const PlanBuildResult old = MakeWordPlan(withPart(taikangTemplate(), "word/document.xml", xml), "old.docx", samplePlan());
     ASSERT_TRUE(old.ok()) << old.error.toStdString();
     EXPECT_EQ(DocxReader(old.docx).bookmarkText("book2"), QStringLiteral("王经理"));
+}
+
+// The chart is drawn by the word processor: the drawing at book24 names a chart part through the
+// main part's relationships, the part has its content type, and its cached values are the
+// illustration's rows to the fen, by age.
+TEST(PlanDocument, NativeChartAtTheBookmarkCarriesTheIllustrationRows) {
+    PlanDocumentInput in = illustratedPlan();
+    // Survival payments as well, so that the third line is more than the cash value.
+    Illustration::LineFlows flows = Illustration::TermsOf(in.basket[0]);
+    flows.add(Illustration::Level(Illustration::Risk::Death, 100000)).add(Illustration::EveryYears(Illustration::Risk::Pension, 1000, 3, 3));
+    in.basket[0].Flows = Illustration::ToJsonText(flows);
+    const PlanBuildResult r = MakeWordPlan(taikangTemplate(), "tk风格一.docx", in);
+    ASSERT_TRUE(r.ok()) << r.error.toStdString();
+    DocxReader doc(r.docx);
+
+    const pugi::xml_node inlined = firstNamed(doc.bookmarkParagraph("book24"), "wp:inline");
+    ASSERT_TRUE(inlined);
+    EXPECT_EQ(firstNamed(inlined, "wp:extent").attribute("cx").as_llong(), kChartWidthEmu);
+    EXPECT_EQ(firstNamed(inlined, "wp:extent").attribute("cy").as_llong(), kChartHeightEmu);
+    EXPECT_STREQ(firstNamed(inlined, "a:graphicData").attribute("uri").value(),
+                 "http://schemas.openxmlformats.org/drawingml/2006/chart");
+    const std::string id = firstNamed(inlined, "c:chart").attribute("r:id").value();
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(doc.bookmarkCount("book24"), 1);
+
+    pugi::xml_document rels, types, chart;
+    const QByteArray relsXml = doc.part("word/_rels/document.xml.rels");
+    const QByteArray typesXml = doc.part("[Content_Types].xml");
+    ASSERT_TRUE(rels.load_buffer(relsXml.constData(), size_t(relsXml.size())));
+    ASSERT_TRUE(types.load_buffer(typesXml.constData(), size_t(typesXml.size())));
+    const pugi::xml_node rel = rels.child("Relationships").find_child_by_attribute("Relationship", "Id", id.c_str());
+    EXPECT_STREQ(rel.attribute("Type").value(), "http://schemas.openxmlformats.org/officeDocument/2006/relationships/chart");
+    const QString part = QStringLiteral("word/") + QString::fromUtf8(rel.attribute("Target").value());
+    EXPECT_EQ(part, "word/charts/chart1.xml");
+    EXPECT_STREQ(types.child("Types")
+                     .find_child_by_attribute("Override", "PartName", ("/" + part).toUtf8().constData())
+                     .attribute("ContentType")
+                     .value(),
+                 "application/vnd.openxmlformats-officedocument.drawingml.chart+xml");
+    const QByteArray chartXml = doc.part(part);
+    ASSERT_TRUE(chart.load_buffer(chartXml.constData(), size_t(chartXml.size()))) << chartXml.left(200).toStdString();
+    EXPECT_TRUE(firstNamed(chart, "c:externalData").empty());  // no workbook to go with it
+
+    const pugi::xml_node plot = chart.child("c:chartSpace").child("c:chart").child("c:plotArea");
+    const Illustration::PlanIllustration ill = Illustration::IllustratePlan(in.basket, 30, QStringLiteral("男"), in.basis);
+    ASSERT_EQ(ill.rows.size(), Illustration::kLastAge - 30);
+    const struct {
+        const char* name;
+        const char* colour;
+        double (*value)(const Illustration::YearRow&);
+    } series[] = {
+        {"累计保费", "C05020", [](const Illustration::YearRow& y) { return y.cumulativePremium; }},
+        {"身故保险金", "1F4E79", [](const Illustration::YearRow& y) { return y.deathBenefit; }},
+        {"累计生存给付+现金价值", "388E3C", [](const Illustration::YearRow& y) { return y.cumulativeSurvival + y.cashValue; }},
+    };
+    int s = 0;
+    for (pugi::xml_node ser : plot.first_child().next_sibling().children("c:ser")) {
+        ASSERT_LT(s, 3);
+        EXPECT_STREQ(firstNamed(ser.child("c:tx"), "c:v").child_value(), series[s].name);
+        EXPECT_STREQ(firstNamed(ser.child("c:spPr"), "a:srgbClr").attribute("val").value(), series[s].colour);
+        const pugi::xml_node ages = firstNamed(ser.child("c:xVal"), "c:numCache");
+        const pugi::xml_node values = firstNamed(ser.child("c:yVal"), "c:numCache");
+        EXPECT_EQ(values.child("c:ptCount").attribute("val").as_int(), ill.rows.size());
+        QStringList wrong;
+        int i = 0;
+        for (pugi::xml_node pt : values.children("c:pt")) {
+            const Illustration::YearRow& row = ill.rows.value(i++);
+            const QString age = QString::fromUtf8(ages.find_child_by_attribute("c:pt", "idx", pt.attribute("idx").value()).child_value("c:v"));
+            const QString v = QString::fromUtf8(pt.child_value("c:v"));
+            if (age != QString::number(row.age) || v != Illustration::IllustrationMoney(series[s].value(row)))
+                wrong << QStringLiteral("%1岁 %2").arg(age, v);
+        }
+        EXPECT_EQ(i, ill.rows.size());
+        EXPECT_TRUE(wrong.isEmpty()) << series[s].name << ": " << wrong.join(", ").toStdString();
+        ++s;
+    }
+    EXPECT_EQ(s, 3);
+    // Survival payments show in the third line, not only the cash value.
+    EXPECT_GT(ill.rows.last().cumulativeSurvival, 0);
+
+    // Each axis the chart plots on exists and crosses the other; money is counted from 0.
+    std::set<std::string> plotted, crossed;
+    for (pugi::xml_node a : plot.first_child().next_sibling().children("c:axId")) plotted.insert(a.attribute("val").value());
+    for (pugi::xml_node ax : plot.children("c:valAx")) {
+        EXPECT_TRUE(plotted.count(ax.child("c:axId").attribute("val").value()));
+        crossed.insert(ax.child("c:crossAx").attribute("val").value());
+        if (std::strcmp(ax.child("c:axPos").attribute("val").value(), "l") == 0) {
+            EXPECT_STREQ(ax.child("c:scaling").child("c:min").attribute("val").value(), "0");
+        }
+    }
+    EXPECT_EQ(plotted.size(), 2u);
+    EXPECT_EQ(crossed, plotted);
 }
 
 TEST(PlanDocument, FeeNotPaidYearlyShowsItsPayMode) {
@@ -435,6 +530,25 @@ TEST(WordXml, ReplacesBookmarkContentWherePlaced) {
             paragraphs << DocxReader::paragraphText(p);
         EXPECT_EQ(paragraphs, c.paragraphs) << c.body;
     }
+}
+
+// Drawing ids are unique in a document: a chart takes one past the largest the template uses,
+// and a second chart the next.
+TEST(WordXml, EachChartTakesAnUnusedDrawingId) {
+    WordXml doc;
+    ASSERT_TRUE(doc.load("<w:document xmlns:w=\"w\" xmlns:wp=\"wp\"><w:body><w:p><w:r><w:drawing><wp:inline>"
+                         "<wp:docPr id=\"7\" name=\"logo\"/></wp:inline></w:drawing></w:r></w:p>"
+                         "<w:p><w:bookmarkStart w:id=\"1\" w:name=\"a\"/><w:bookmarkEnd w:id=\"1\"/></w:p>"
+                         "<w:p><w:bookmarkStart w:id=\"2\" w:name=\"b\"/><w:bookmarkEnd w:id=\"2\"/></w:p>"
+                         "<w:sectPr/></w:body></w:document>"));
+    ASSERT_TRUE(doc.insertChart("a", "rId1", 100, 50, "一"));
+    ASSERT_TRUE(doc.insertChart("b", "rId2", 100, 50, "二"));
+    pugi::xml_document saved;
+    const QByteArray xml = doc.save();
+    ASSERT_TRUE(saved.load_buffer(xml.constData(), size_t(xml.size())));
+    QStringList ids;
+    for (const pugi::xpath_node& n : saved.select_nodes("//wp:docPr")) ids << QString::fromUtf8(n.node().attribute("id").value());
+    EXPECT_EQ(ids, QStringList({"7", "8", "9"}));
 }
 
 TEST(WordXml, NewParagraphsKeepFormattingAndSectionBreakStaysLast) {
