@@ -1,9 +1,8 @@
-// The illustration of a 10-line plan for a newborn (every year to 105) in process, and the
-// chart drawn for the proposal.
+// The illustration of a 10-line plan for a newborn (every year to 105) in process. (The
+// proposal's chart part is timed in bench/document.)
 #include "illustration/illustration.h"
-#include "illustration/illustration_chart.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -34,16 +33,10 @@ void BM_IllustrateTenLinesToAge105(benchmark::State& state) {
 }
 BENCHMARK(BM_IllustrateTenLinesToAge105)->Unit(benchmark::kMillisecond);
 
-void BM_DrawProposalChart(benchmark::State& state) {
-    const PlanIllustration plan = IllustratePlan(tenLines(), 0, QStringLiteral("女"), SampleBasis());
-    for (auto _ : state) benchmark::DoNotOptimize(ProposalChartPicture(plan));
-}
-BENCHMARK(BM_DrawProposalChart)->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);  // the chart needs one
+    QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,17 +2,12 @@
 
 #include "document/word_xml.h"
 #include "document/zip_archive.h"
+#include "illustration/chart_lines.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace WordChart {
-
-const Series kSeries[3] = {
-    {"累计保费", "C05020"},
-    {"身故保险金", "1F4E79"},
-    {"累计生存给付+现金价值", "388E3C"},
-};
 
 namespace {
 
@@ -22,16 +17,6 @@ const QString kContentTypes = QStringLiteral("[Content_Types].xml");
 // The axes name each other by these ids.
 constexpr int kAgeAxis = 510001;
 constexpr int kMoneyAxis = 510002;
-
-// A round upper bound for the money axis, a little above the largest value: the top line never
-// runs along the frame.
-double niceCeiling(double v) {
-    if (v <= 0) return 1.0;
-    const double power = std::pow(10.0, std::floor(std::log10(v)));
-    for (double step : {1.0, 1.2, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0})
-        if (step * power >= v) return step * power;
-    return 10 * power;
-}
 
 QByteArray text(const QString& s) { return xmlEscaped(s).toUtf8(); }
 
@@ -76,22 +61,18 @@ QByteArray axisLine() { return "<c:spPr>" + line("808080", 9525) + "</c:spPr>"; 
 QByteArray ChartPart(const Illustration::PlanIllustration& plan) {
     using Illustration::IllustrationMoney;
     const QVector<Illustration::YearRow>& rows = plan.rows;
+    const auto& lines = Illustration::ChartLines();
     QVector<QByteArray> ages;
     QVector<QByteArray> values[3];
-    double top = 0;
     for (const Illustration::YearRow& r : rows) {
-        const double given = r.cumulativeSurvival + r.cashValue;
         ages << QByteArray::number(r.age);
-        values[0] << IllustrationMoney(r.cumulativePremium).toLatin1();
-        values[1] << IllustrationMoney(r.deathBenefit).toLatin1();
-        values[2] << IllustrationMoney(given).toLatin1();
-        top = std::max({top, r.cumulativePremium, r.deathBenefit, given});
+        for (size_t s = 0; s < lines.size(); ++s) values[s] << IllustrationMoney(lines[s].value(r)).toLatin1();
     }
-    const int first = rows.isEmpty() ? plan.issueAge : rows.first().age;
-    const int last = rows.isEmpty() ? plan.issueAge + 1 : std::max(rows.last().age, first + 1);
-    // Ticks on round ages: every 5 years, every 10 over a long span; the axis starts on one.
-    const int step = last - first > 40 ? 10 : last - first > 10 ? 5 : 1;
-    const int from = first / step * step;
+    const Illustration::ChartAxes axes = Illustration::ChartAxesOf(plan);
+    const int last = axes.lastAge;
+    const int step = axes.ageStep;
+    // The age axis starts on a tick.
+    const int from = axes.firstAge / step * step;
 
     QByteArray x;
     x.reserve(4096 + rows.size() * 3 * 160);
@@ -100,7 +81,7 @@ QByteArray ChartPart(const Illustration::PlanIllustration& plan) {
          "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
          "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
          "<c:date1904 val=\"0\"/><c:lang val=\"zh-CN\"/><c:roundedCorners val=\"0\"/><c:chart>";
-    x += title(QStringLiteral("利益演示（现金价值为示例数据）"), 1200, true);
+    x += title(Illustration::ChartTitle(), 1200, true);
     x += "<c:autoTitleDeleted val=\"0\"/><c:plotArea><c:layout/>"
          "<c:scatterChart><c:scatterStyle val=\"lineMarker\"/><c:varyColors val=\"0\"/>";
     for (int s = 0; s < 3; ++s) {
@@ -108,8 +89,8 @@ QByteArray ChartPart(const Illustration::PlanIllustration& plan) {
         const QByteArray index = QByteArray::number(s);
         x += "<c:ser><c:idx val=\"" + index + "\"/><c:order val=\"" + index + "\"/><c:tx><c:strRef><c:f>Sheet1!$" +
              column + "$1</c:f><c:strCache><c:ptCount val=\"1\"/><c:pt idx=\"0\"><c:v>" +
-             text(QString::fromUtf8(kSeries[s].name)) + "</c:v></c:pt></c:strCache></c:strRef></c:tx><c:spPr>" +
-             line(kSeries[s].colour, 28575) + "</c:spPr><c:marker><c:symbol val=\"none\"/></c:marker><c:xVal>";
+             text(QString::fromUtf8(lines[s].name)) + "</c:v></c:pt></c:strCache></c:strRef></c:tx><c:spPr>" +
+             line(lines[s].colour, 28575) + "</c:spPr><c:marker><c:symbol val=\"none\"/></c:marker><c:xVal>";
         appendNumbers(x, range('A', rows.size()), "General", ages);
         x += "</c:xVal><c:yVal>";
         appendNumbers(x, range(char('B' + s), rows.size()), "0.00", values[s]);
@@ -121,7 +102,7 @@ QByteArray ChartPart(const Illustration::PlanIllustration& plan) {
     x += "<c:valAx><c:axId val=\"" + QByteArray::number(kAgeAxis) +
          "\"/><c:scaling><c:orientation val=\"minMax\"/><c:max val=\"" + QByteArray::number(last) +
          "\"/><c:min val=\"" + QByteArray::number(from) + "\"/></c:scaling><c:delete val=\"0\"/><c:axPos val=\"b\"/>" +
-         title(QStringLiteral("年龄（岁）"), 900, false) +
+         title(Illustration::ChartAgeTitle(), 900, false) +
          "<c:numFmt formatCode=\"0\" sourceLinked=\"0\"/><c:majorTickMark val=\"out\"/><c:minorTickMark val=\"none\"/>"
          "<c:tickLblPos val=\"low\"/>" +
          axisLine() + textProperties(900) + "<c:crossAx val=\"" + QByteArray::number(kMoneyAxis) +
@@ -130,9 +111,9 @@ QByteArray ChartPart(const Illustration::PlanIllustration& plan) {
     // Money up the left from 0, whole yuan on the labels.
     x += "<c:valAx><c:axId val=\"" + QByteArray::number(kMoneyAxis) +
          "\"/><c:scaling><c:orientation val=\"minMax\"/><c:max val=\"" +
-         QByteArray::number(niceCeiling(top * 1.05), 'g', 15) +
+         QByteArray::number(axes.moneyTop, 'g', 15) +
          "\"/><c:min val=\"0\"/></c:scaling><c:delete val=\"0\"/><c:axPos val=\"l\"/><c:majorGridlines><c:spPr>" +
-         line("D9D9D9", 6350) + "</c:spPr></c:majorGridlines>" + title(QStringLiteral("金额（元）"), 900, false, true) +
+         line("D9D9D9", 6350) + "</c:spPr></c:majorGridlines>" + title(Illustration::ChartMoneyTitle(), 900, false, true) +
          "<c:numFmt formatCode=\"#,##0\" sourceLinked=\"0\"/><c:majorTickMark val=\"out\"/>"
          "<c:minorTickMark val=\"none\"/><c:tickLblPos val=\"low\"/>" +
          axisLine() + textProperties(900) + "<c:crossAx val=\"" + QByteArray::number(kAgeAxis) +

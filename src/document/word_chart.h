@@ -1,7 +1,6 @@
 #pragma once
 // The proposal's benefit chart as a chart the word processor draws itself (a DrawingML chart
-// part): cumulative premiums, the death benefit and cumulative survival payments plus the cash
-// value, by age. The figures travel in the part's caches, so no workbook is embedded and no
+// part): the lines of illustration/chart_lines.h by age. The figures travel in the part's caches, so no workbook is embedded and no
 // picture is drawn here: writing a proposal needs no GUI.
 #include "illustration/illustration.h"
 
@@ -11,13 +10,6 @@
 class ZipArchive;
 
 namespace WordChart {
-
-// The series in the order the chart holds them, with their line colours (RRGGBB).
-struct Series {
-    const char* name;
-    const char* colour;
-};
-extern const Series kSeries[3];
 
 // The chart part (c:chartSpace) for the plan's rows: every year, to the fen.
 QByteArray ChartPart(const Illustration::PlanIllustration& plan);
