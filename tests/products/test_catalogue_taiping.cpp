@@ -3,6 +3,7 @@
 // what the lines pay by policy year.
 #include <cmath>
 #include "illustration/illustration.h"
+#include "products/kit.h"
 #include "products/taiping/shoubinanshan.h"
 #include "products/taiping/wushiyiwai.h"
 #include "products_test_support.h"
@@ -525,8 +526,8 @@ TEST_F(ShoubinanshanDialog, OkAddsTheLineWithThePensionSentence) {
         expected.Fee = 6000;
         ExpectOneLine(s.ok(), expected);
     }
-    EXPECT_EQ(Shoubinanshan::PensionSentence(75, 0, 25, 100), "100.00元/年，从75岁领至99岁，共领取2500.00元");
-    EXPECT_EQ(Shoubinanshan::PensionSentence(45, 1, 5, 1), "1.00元/月，从45岁领至49岁，共领取60.00元");
+    EXPECT_EQ(InstalmentSentence(75, 0, 25, 100), "100.00元/年，从75岁领至99岁，共领取2500.00元");
+    EXPECT_EQ(InstalmentSentence(45, 1, 5, 1), "1.00元/月，从45岁领至49岁，共领取60.00元");
 
     // 趸交: an empty pay term, the key 趸交.
     SetRate(kTaiping, kShoubinanshan, {30, "保至45岁", "趸交", "男"}, 700.0);

@@ -1,5 +1,6 @@
 // 松鹤延年: units, the payout label, the payout sentences and the line it adds.
 #include "illustration/illustration.h"
+#include "products/kit.h"
 #include "products/taikang/songheyannian.h"
 #include "products_test_support.h"
 #include "support/test_data.h"
@@ -109,9 +110,9 @@ TEST_F(SongheyannianDialog, IllustrationPaysTheScheduleItsLabelStates) {
 }
 
 TEST_F(SongheyannianDialog, SentencesRunFromTheStartAgeOverThePeriod) {
-    EXPECT_EQ(Products::Songheyannian::PayoutSentence(55, 0, 10, 100), "100.00元/年，从55岁领至64岁，共领取1000.00元");
-    EXPECT_EQ(Products::Songheyannian::PayoutSentence(70, 1, 30, 10), "10.00元/月，从70岁领至99岁，共领取3600.00元");
-    EXPECT_EQ(Products::Songheyannian::PayoutSentence(65, 2, 0, 1234.5), "1234.50元，65岁时一次性领取");
+    EXPECT_EQ(Products::InstalmentSentence(55, 0, 10, 100), "100.00元/年，从55岁领至64岁，共领取1000.00元");
+    EXPECT_EQ(Products::InstalmentSentence(70, 1, 30, 10), "10.00元/月，从70岁领至99岁，共领取3600.00元");
+    EXPECT_EQ(Products::InstalmentSentence(65, 2, 0, 1234.5), "1234.50元，65岁时一次性领取");
 }
 
 TEST_F(SongheyannianDialog, SinglePremiumAndLumpSumSwitches) {

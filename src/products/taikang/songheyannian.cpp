@@ -41,10 +41,6 @@ double Payout(double sumInsured, double totalPremiums, int getMethod, int getTer
     return (sumInsured + totalPremiums) / 1000 * factors[getMethod][getTerm];
 }
 
-QString PayoutSentence(int startAge, int getMethod, int getYears, double payout) {
-    return InstalmentSentence(startAge, getMethod, getYears, payout);
-}
-
 ProductDecl Declaration() {
     ProductDecl d;
     d.company = 1;
@@ -89,7 +85,7 @@ ProductDecl Declaration() {
     d.benefits = {[](const Quote& q) {
                       const ProductSession& s = q.session;
                       const QString sentence =
-                          PayoutSentence(LeadingNumber(s.text("cbInsuTerm")), s.index("cbGetMethod"),
+                          InstalmentSentence(LeadingNumber(s.text("cbInsuTerm")), s.index("cbGetMethod"),
                                          LeadingNumber(s.text("cbGetTerm")), s.values.value("payout"));
                       return FormatText("满期生存金%s。(此处不含应领红利，详见利益演示表)", {sentence});
                   },

@@ -17,8 +17,6 @@ PremiumPlan Plan(bool single, int payTermIndex);
 
 // getMethod: 0 年领, 1 月领, 2 一次性; getTerm: 0 10年, 1 20年, 2 30年.
 double Payout(double sumInsured, double totalPremiums, int getMethod, int getTerm);
-// "3003.00元/年，从60岁领至79岁，共领取60060.00元" and its monthly and lump-sum forms.
-QString PayoutSentence(int startAge, int getMethod, int getYears, double payout);
 
 ProductDecl Declaration();
 

@@ -43,10 +43,6 @@ double Pension(qint64 sumInsured, int getMethod, int getTerm) {
     return static_cast<double>(sumInsured) / 1000 * factors[getMethod][getTerm];
 }
 
-QString PensionSentence(int startAge, int getMethod, int getYears, double pension) {
-    return InstalmentSentence(startAge, getMethod, getYears, pension);
-}
-
 ProductDecl Declaration() {
     ProductDecl d = Product(2, "TfujiayanglaoFm", {"寿比南山附加养老保险(分红型)"}, "寿比南山附加养老两全保险(分红型)",
                             DialogKind::Special);
@@ -81,7 +77,7 @@ ProductDecl Declaration() {
     d.benefits = {[](const Quote& q) {
                       const ProductSession& s = q.session;
                       const QString sentence =
-                          PensionSentence(LeadingNumber(s.text("cbInsuTerm")), s.index("cbGetMethod"),
+                          InstalmentSentence(LeadingNumber(s.text("cbInsuTerm")), s.index("cbGetMethod"),
                                           LeadingNumber(s.text("cbGetTerm")), s.values.value("pension"));
                       return FormatText("满期养老金%s", {sentence});
                   },

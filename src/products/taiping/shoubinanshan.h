@@ -8,8 +8,6 @@ namespace Shoubinanshan {
 
 // getMethod: 0 年领, 1 月领, 2 趸领; getTerm: 0 5年 … 4 25年. One instalment, or the lump sum.
 double Pension(qint64 sumInsured, int getMethod, int getTerm);
-// "5575.00元/年，从50岁领至59岁，共领取55750.00元" and its monthly and lump-sum forms.
-QString PensionSentence(int startAge, int getMethod, int getYears, double pension);
 
 ProductDecl Declaration();
 
