@@ -36,6 +36,14 @@ bool PlanDraft::ageValue(const QString& text, int* age) {
 
 double PlanDraft::total() const { return BasketTotal(basket); }
 
+DraftProblem PlanDraft::checkAdd() const {
+    if (InsurantAge.trimmed().isEmpty()) return problem(QStringLiteral("请先填写被保险人年龄！"));
+    // Only digits can be typed; a pasted text lands here.
+    if (!ageValue(InsurantAge, nullptr))
+        return problem(QStringLiteral("被保险人年龄必须是数字！"), DraftProblem::Field::InsurantAge);
+    return {};
+}
+
 DraftProblem PlanDraft::checkPageOne() const {
     if (HoldName.trimmed().isEmpty()) return problem(QStringLiteral("请输入投保人称谓！"), DraftProblem::Field::HoldName);
     if (InsurantAge.trimmed().isEmpty())

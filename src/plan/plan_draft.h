@@ -51,6 +51,8 @@ public:
 
     double total() const;
 
+    // Before the product picker opens: the products are priced for the insured's age.
+    DraftProblem checkAdd() const;
     // Before leaving page 1 and before finishing.
     DraftProblem checkPageOne() const;
     // Before saving: required fields, a basket, an age that is a number, fees that are amounts.

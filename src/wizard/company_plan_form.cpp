@@ -738,9 +738,8 @@ void TCompanyPlanFm::RefreshInsuList() {
 }
 
 void TCompanyPlanFm::refreshTotals() {
-    const double total = BasketTotal(basket);
-    Label15->setText(TotalLabelText(total));
-    Label16->setText(MonthLabelText(total));
+    Label15->setText(plan.totalLabel());
+    Label16->setText(plan.monthLabel());
 }
 
 // ---- page 1 ----
@@ -813,20 +812,15 @@ void TCompanyPlanFm::btnAddClick() {
     // A hot key leaves the age box without committing it.
     RequoteForInsured();
     ProductAdded = false;
-    const QString age = edAge1->text().trimmed();
-    if (age.isEmpty()) {
-        Messages::prompt(QStringLiteral("请先填写被保险人年龄！"), this);
+    syncDraft();
+    const DraftProblem problem = plan.draft.checkAdd();
+    if (!problem.ok()) {
+        showProblem(problem);
         return;
     }
-    int value = 0;
-    if (!PlanDraft::ageValue(age, &value)) {
-        // Only digits can be typed; a pasted text lands here.
-        Messages::prompt(QStringLiteral("被保险人年龄必须是数字！"), this);
-        edAge1->setFocus();
-        return;
-    }
-    InsuredAge = value;
-    InsuredSex = cbSex1->currentText();
+    // The product dialogs read the insured from these, as they always have.
+    InsuredAge = plan.insured().age;
+    InsuredSex = plan.insured().sex;
     openers.picker(settings_.index, basket, this);
     notePricedInsured();
     if (ProductAdded) {
