@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace Products {
 
@@ -28,5 +29,11 @@ QStringList PickerNames(int company, int flag);
 // What the basket's main policies cost in a year: a line is a main policy when its name, or a
 // picker name of the dialog that made it, is on the main list.
 double BasketMainPremium(int company, const Basket& basket);
+
+// The lines that go when line `index` is deleted, in basket order and without it: the free
+// lines its own OK brought along, and, when it is the basket's last main policy, every rider
+// with the lines that came with them (a rider is never sold alone). Lines whose product the
+// insurer's lists do not name stay. DataError when the database fails.
+QVector<int> LinesGoingWith(int company, const Basket& basket, int index);
 
 }  // namespace Products

@@ -834,8 +834,18 @@ void TCompanyPlanFm::TbDelClick() {
     if (InsuList->topLevelItemCount() == 0 || !row) return;
     const QString name = row->text(0);
     const QString amount = row->text(1);
-    if (!Messages::confirm(QStringLiteral("你确定要删除 ") + name + QStringLiteral(" 吗?"), true, this)) return;
-    plan.removeLine(name, amount);
+    const int index = plan.lineIndex(name, amount);
+    // A main policy takes its riders and free lines along: the question names them.
+    QVector<int> going;
+    if (index >= 0 && !Messages::guarded(this, [&] { going = plan.linesGoingWith(index); })) return;
+    QString question = QStringLiteral("你确定要删除 ") + name + QStringLiteral(" 吗?");
+    if (!going.isEmpty()) {
+        QStringList names;
+        for (int i : going) names << basket[i].InsuName;
+        question += QStringLiteral("\n随之删除：") + names.join(QStringLiteral("、"));
+    }
+    if (!Messages::confirm(question, true, this)) return;
+    if (index >= 0) plan.removeLine(index, going);
     RefreshInsuList();
     refreshTotals();
 }

@@ -3,6 +3,9 @@
 #include "document/text_library.h"
 #include "plan/plan_logic.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 // The TbInfo flag of a library with texts; empty for the others.
@@ -74,11 +77,21 @@ Products::BasketRequote PlanController::requote(const Products::Insured& pricedF
     return Products::RequoteBasket(draft.basket, company(), pricedFor, insured());
 }
 
-bool PlanController::removeLine(const QString& name, const QString& amount) {
-    const int i = FindBasketLine(draft.basket, name, amount);
-    if (i < 0) return false;
-    draft.basket.removeAt(i);
-    return true;
+int PlanController::lineIndex(const QString& name, const QString& amount) const {
+    return FindBasketLine(draft.basket, name, amount);
+}
+
+QVector<int> PlanController::linesGoingWith(int index) const {
+    return Products::LinesGoingWith(company(), draft.basket, index);
+}
+
+void PlanController::removeLine(int index, const QVector<int>& goingWith) {
+    QVector<int> all = goingWith;
+    all << index;
+    std::sort(all.begin(), all.end(), std::greater<int>());
+    for (int i : all) {
+        if (i >= 0 && i < draft.basket.size()) draft.basket.removeAt(i);
+    }
 }
 
 DraftProblem PlanController::save(const QDateTime& when) {

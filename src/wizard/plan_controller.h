@@ -44,8 +44,13 @@ public:
     // The basket priced for the page's insured, when its lines were priced for `pricedFor`.
     Products::BasketRequote requote(const Products::Insured& pricedFor) const;
 
-    // Removes the line the list shows with this name and amount; false when there is none.
-    bool removeLine(const QString& name, const QString& amount);
+    // The basket line the list shows with this name and amount; -1 for none.
+    int lineIndex(const QString& name, const QString& amount) const;
+    // The lines that go when that line is deleted: the free lines it brought and, for the last
+    // main policy, the riders (Products::LinesGoingWith). DataError when the database fails.
+    QVector<int> linesGoingWith(int index) const;
+    // Removes the line and the lines going with it.
+    void removeLine(int index, const QVector<int>& goingWith);
 
     // The save checks, then one new saved plan: planId is its number and the basket's lines
     // carry it. A refused check is returned and nothing is saved; DataError when the database

@@ -2,6 +2,8 @@
 #include "data/globals.h"
 #include "document/text_library.h"
 #include "plan/plan_storage.h"
+#include "products/catalogue.h"
+#include "products/product_session.h"
 #include "support/test_data.h"
 #include "wizard/plan_controller.h"
 
@@ -100,8 +102,61 @@ TEST_F(Controller, AddNeedsTheInsuredsAgeAndDeleteTakesTheLineShown) {
     EXPECT_TRUE(plan.draft.checkAdd().ok());
     EXPECT_EQ(plan.quoteContext().insured, (Products::Insured{30, QStringLiteral("男")}));
 
-    EXPECT_FALSE(plan.removeLine(QStringLiteral("附加险"), QStringLiteral("1")));
-    EXPECT_TRUE(plan.removeLine(QStringLiteral("附加险"), QStringLiteral("100000")));
+    EXPECT_EQ(plan.lineIndex(QStringLiteral("附加险"), QStringLiteral("1")), -1);
+    const int rider = plan.lineIndex(QStringLiteral("附加险"), QStringLiteral("100000"));
+    ASSERT_EQ(rider, 1);
+    plan.removeLine(rider, plan.linesGoingWith(rider));  // neither line is a listed product: it goes alone
     ASSERT_EQ(plan.draft.basket.size(), 1);
     EXPECT_EQ(plan.draft.basket[0].InsuName, QStringLiteral("主险"));
+}
+
+namespace {
+
+// The lines one product's OK adds, typed as an agent would.
+Basket quoted(const QString& product, const QList<QPair<QString, QString>>& inputs) {
+    const Products::ProductDecl* decl = Products::FindByPickerName(3, product);
+    EXPECT_NE(decl, nullptr) << product.toStdString();
+    if (!decl) return {};
+    Products::ProductSession s(*decl, Products::QuoteContext{3, {30, QStringLiteral("男")}, {}});
+    for (const auto& [control, value] : inputs) {
+        if (s.state(control).kind == Products::ControlKind::Combo) {
+            s.choose(control, s.state(control).items.indexOf(value));
+        } else {
+            s.replaceText(control, value);
+        }
+    }
+    Basket out;
+    Products::AppendLines(s.ok(), &out);
+    return out;
+}
+
+}  // namespace
+
+// Deleting the last main policy takes its free lines and the riders along; a rider goes alone;
+// with a second main policy the riders stay.
+TEST_F(Controller, DeletingAMainPolicyTakesWhatDependsOnIt) {
+    const Basket main = quoted(QStringLiteral("鸿盛终身寿险(分红型)"), {{"cbPayTerm", "10年"}, {"edInsuAmount", "100000"}});
+    ASSERT_GE(main.size(), 2);  // the policy and its free benefits
+    const Basket rider = quoted(QStringLiteral("附加意外伤害医疗保险(2002)"), {{"edInsuAmount", "10000"}});
+    ASSERT_EQ(rider.size(), 1);
+    const Basket other = quoted(QStringLiteral("康泰终身保险(甲)"), {{"edInsuAmount", "100000"}});
+    ASSERT_GE(other.size(), 1);
+
+    PlanController plan = planFor(3);
+    plan.draft.basket = main + rider;
+    QVector<int> all;
+    for (int i = 1; i < plan.draft.basket.size(); ++i) all << i;
+    EXPECT_EQ(plan.linesGoingWith(0), all);
+    const int riderAt = main.size();
+    EXPECT_TRUE(plan.linesGoingWith(riderAt).isEmpty());
+    plan.removeLine(0, plan.linesGoingWith(0));
+    EXPECT_TRUE(plan.draft.basket.isEmpty());
+
+    plan.draft.basket = main + rider + other;
+    QVector<int> free;
+    for (int i = 1; i < main.size(); ++i) free << i;
+    EXPECT_EQ(plan.linesGoingWith(0), free);
+    plan.removeLine(0, plan.linesGoingWith(0));
+    ASSERT_EQ(plan.draft.basket.size(), rider.size() + other.size());
+    EXPECT_EQ(plan.draft.basket[0].InsuName, rider[0].InsuName);
 }
