@@ -133,10 +133,10 @@ TEST_F(PickerSearch, RidersMadeForTheBasketsMainComeFirst) {
         QStringList firstRiders;  // of the rider list
     } cases[] = {
         {1, mainLine("世纪泰康住院医疗", "TshijitaikangFm"), "zy",
-         {"主险", "附加险 · 配世纪泰康住院医疗", "附加险"}, {"附加世纪泰康住院医疗(费用型)", "意外伤害保险"}},
+         {"主险", "附加险 · 配主险", "附加险"}, {"附加世纪泰康住院医疗(费用型)", "意外伤害保险"}},
         // An old plan's line known by its name only.
         {3, mainLine("意外伤害保险(2002)", ""), "意外",
-         {"主险", "附加险 · 配意外伤害保险(2002)"},
+         {"主险", "附加险 · 配主险"},
          {"附加意外伤害保险(2002)", "附加意外伤害医疗保险(2002)", "附加意外伤害住院津贴保险(2002)",
           "附加豁免保险费保险(A)"}},
     };

@@ -159,11 +159,11 @@ void TInsuListFm::addRow(const QString& name, int flag, const QString& fitsMain)
     }
 }
 
-void TInsuListFm::addSection(const QString& title) {
+void TInsuListFm::addSection(const QString& title, const QString& tip) {
     auto* item = new QTreeWidgetItem(InsuNameList, {title, QString()});
     item->setData(0, kFlagRole, -1);
     item->setFlags(Qt::NoItemFlags);  // a heading: the cursor and clicks pass it by
-    item->setToolTip(0, title);
+    item->setToolTip(0, tip.isEmpty() ? title : tip);
     QFont font = item->font(0);
     font.setBold(true);
     item->setFont(0, font);
@@ -202,19 +202,25 @@ void TInsuListFm::SearchProducts(const QString& text) {
         const QStringList mains = basketMains();
         const QVector<Products::PickerRow> rows =
             Products::PickerRows(Products::PickerNames(company, 0), Products::PickerNames(company, 1), text, mains);
-        int shownFlag = -1;
-        QString shownFit;
+        QStringList fitMains;
         for (const Products::PickerRow& row : rows) {
-            if (row.flag != shownFlag || row.fitsMain != shownFit) {
+            if (!row.fitsMain.isEmpty() && !fitMains.contains(row.fitsMain)) fitMains << row.fitsMain;
+        }
+        int shownFlag = -1;
+        bool shownFit = false;
+        for (const Products::PickerRow& row : rows) {
+            if (row.flag != shownFlag || row.fitsMain.isEmpty() == shownFit) {
                 if (row.flag == 0) {
                     addSection(QStringLiteral("主险"));
                 } else if (!row.fitsMain.isEmpty()) {
-                    addSection(QStringLiteral("附加险 · 配%1").arg(row.fitsMain));
+                    // The list is narrow: the main's name goes to the tool tip.
+                    addSection(QStringLiteral("附加险 · 配主险"),
+                               QStringLiteral("为主险“%1”所设的附加险").arg(fitMains.join(QStringLiteral("”“"))));
                 } else {
                     addSection(QStringLiteral("附加险"));
                 }
                 shownFlag = row.flag;
-                shownFit = row.fitsMain;
+                shownFit = !row.fitsMain.isEmpty();
             }
             addRow(row.name, row.flag, row.fitsMain);
         }

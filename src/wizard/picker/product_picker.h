@@ -67,7 +67,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     QStringList basketMains() const;
     void addRow(const QString& name, int flag, const QString& fitsMain);
-    void addSection(const QString& title);
+    void addSection(const QString& title, const QString& tip = QString());
     void selectShownName();
     void clearSearch();
 
