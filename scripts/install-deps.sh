@@ -10,6 +10,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-webengine-dev qt6-tools-dev qt6-translations-l10n
   libqt6svg6 qt6-image-formats-plugins qt6-charts-dev
   libsodium-dev libzip-dev libpugixml-dev
+  libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   sqlite3
   postgresql libqt6sql6-psql libsecret-tools

@@ -5,15 +5,23 @@
 #include "data/insurers.h"
 #include "products/catalogue.h"
 #include "products/product_dialog.h"
+#include "products/product_search.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+namespace {
+// Item data of a row: its flag (0 main, 1 rider; -1 a heading while searching).
+constexpr int kFlagRole = Qt::UserRole;
+}  // namespace
 
 PickerSettings PickerSettingsFor(int companyIndex) {
     const Insurer* i = Insurers::withWizard(companyIndex);
@@ -34,6 +42,14 @@ TInsuListFm::TInsuListFm(int companyIndex, Basket& basket, QWidget* parent)
 
     auto* left = new QVBoxLayout;
     left->setSpacing(2);
+    search_ = new QLineEdit(content());
+    search_->setObjectName("edSearch");
+    search_->setPlaceholderText(QStringLiteral("搜索险种：名称或拼音首字母"));
+    search_->setToolTip(QStringLiteral("名称的任一部分，或拼音首字母（如 zdjb：重大疾病）"));
+    search_->setClearButtonEnabled(true);
+    search_->setFixedWidth(152);
+    search_->installEventFilter(this);
+    left->addWidget(search_);
     auto* radios = new QHBoxLayout;
     rbPri = new QRadioButton(QStringLiteral("主险"), content());
     rbPri->setObjectName("rbPri");
@@ -73,6 +89,28 @@ TInsuListFm::TInsuListFm(int companyIndex, Basket& basket, QWidget* parent)
     connect(rbSec, &QRadioButton::clicked, this, &TInsuListFm::rbSecClick);
     connect(InsuNameList, &QTreeWidget::itemClicked, this, [this] { InsuNameListClick(); });
     connect(InsuNameList, &QTreeWidget::currentItemChanged, this, [this] { InsuNameListClick(); });
+    connect(search_, &QLineEdit::textChanged, this, &TInsuListFm::SearchProducts);
+}
+
+bool TInsuListFm::eventFilter(QObject* watched, QEvent* event) {
+    // Enter or Down in the search box goes on to the first product found.
+    if (watched == search_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            InsuNameList->setFocus();
+            if (!InsuNameList->currentItem()) {
+                for (int i = 0; i < InsuNameList->topLevelItemCount(); ++i) {
+                    QTreeWidgetItem* item = InsuNameList->topLevelItem(i);
+                    if (item->data(0, kFlagRole).toInt() >= 0) {
+                        InsuNameList->setCurrentItem(item);
+                        break;
+                    }
+                }
+            }
+            return true;  // not the dialog's default button
+        }
+    }
+    return TParentFm::eventFilter(watched, event);
 }
 
 void TInsuListFm::showEvent(QShowEvent* e) {
@@ -88,8 +126,48 @@ void TInsuListFm::showEvent(QShowEvent* e) {
 
 QStringList TInsuListFm::names() const {
     QStringList out;
-    for (int i = 0; i < InsuNameList->topLevelItemCount(); ++i) out << InsuNameList->topLevelItem(i)->text(0);
+    for (int i = 0; i < InsuNameList->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = InsuNameList->topLevelItem(i);
+        if (item->data(0, kFlagRole).toInt() >= 0) out << item->text(0);
+    }
     return out;
+}
+
+QStringList TInsuListFm::sections() const {
+    QStringList out;
+    for (int i = 0; i < InsuNameList->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = InsuNameList->topLevelItem(i);
+        if (item->data(0, kFlagRole).toInt() < 0) out << item->text(0);
+    }
+    return out;
+}
+
+QStringList TInsuListFm::basketMains() const {
+    if (basket_.isEmpty()) return {};
+    return Products::BasketMainNames(settings_.companyIndex, basket_, Products::PickerNames(settings_.companyIndex, 0));
+}
+
+void TInsuListFm::addRow(const QString& name, int flag, const QString& fitsMain) {
+    auto* item = new QTreeWidgetItem(InsuNameList, {name, QString()});
+    item->setData(0, kFlagRole, flag);
+    item->setToolTip(0, name);  // long names do not fit the narrow list
+    if (!fitsMain.isEmpty()) {
+        QFont bold = item->font(0);
+        bold.setBold(true);
+        item->setFont(0, bold);
+        item->setToolTip(0, QStringLiteral("%1\n为主险“%2”所设的附加险").arg(name, fitsMain));
+    }
+}
+
+void TInsuListFm::addSection(const QString& title, const QString& tip) {
+    auto* item = new QTreeWidgetItem(InsuNameList, {title, QString()});
+    item->setData(0, kFlagRole, -1);
+    item->setFlags(Qt::NoItemFlags);  // a heading: the cursor and clicks pass it by
+    item->setToolTip(0, tip.isEmpty() ? title : tip);
+    QFont font = item->font(0);
+    font.setBold(true);
+    item->setFont(0, font);
+    item->setForeground(0, palette().color(QPalette::Highlight));
 }
 
 void TInsuListFm::FillProductList(int flag) {
@@ -97,11 +175,78 @@ void TInsuListFm::FillProductList(int flag) {
     InsuNameList->clear();
     shownFlag_ = flag;
     Messages::guarded(this, [&] {
-        for (const QString& name : Products::PickerNames(settings_.companyIndex, flag)) {
-            auto* item = new QTreeWidgetItem(InsuNameList, {name, QString()});
-            item->setToolTip(0, item->text(0));  // long names do not fit the narrow list
+        const QStringList names = Products::PickerNames(settings_.companyIndex, flag);
+        // The riders made for the basket's main policy come first.
+        const QStringList mains = flag == 1 ? basketMains() : QStringList();
+        for (const Products::PickerRow& row : Products::PickerRows(flag == 0 ? names : QStringList(),
+                                                                   flag == 1 ? names : QStringList(), {}, mains)) {
+            addRow(row.name, row.flag, row.fitsMain);
         }
     });
+}
+
+void TInsuListFm::SearchProducts(const QString& text) {
+    if (text.trimmed().isEmpty()) {
+        searching_ = false;
+        InsuNameList->headerItem()->setText(0, rbSec->isChecked() ? QStringLiteral("附加险") : QStringLiteral("主险"));
+        FillProductList(rbSec->isChecked() ? 1 : 0);
+        selectShownName();
+        return;
+    }
+    searching_ = true;
+    InsuNameList->headerItem()->setText(0, QStringLiteral("搜索结果"));
+    const QSignalBlocker block(InsuNameList);
+    InsuNameList->clear();
+    Messages::guarded(this, [&] {
+        const int company = settings_.companyIndex;
+        const QStringList mains = basketMains();
+        const QVector<Products::PickerRow> rows =
+            Products::PickerRows(Products::PickerNames(company, 0), Products::PickerNames(company, 1), text, mains);
+        QStringList fitMains;
+        for (const Products::PickerRow& row : rows) {
+            if (!row.fitsMain.isEmpty() && !fitMains.contains(row.fitsMain)) fitMains << row.fitsMain;
+        }
+        int shownFlag = -1;
+        bool shownFit = false;
+        for (const Products::PickerRow& row : rows) {
+            if (row.flag != shownFlag || row.fitsMain.isEmpty() == shownFit) {
+                if (row.flag == 0) {
+                    addSection(QStringLiteral("主险"));
+                } else if (!row.fitsMain.isEmpty()) {
+                    // The list is narrow: the main's name goes to the tool tip.
+                    addSection(QStringLiteral("附加险 · 配主险"),
+                               QStringLiteral("为主险“%1”所设的附加险").arg(fitMains.join(QStringLiteral("”“"))));
+                } else {
+                    addSection(QStringLiteral("附加险"));
+                }
+                shownFlag = row.flag;
+                shownFit = !row.fitsMain.isEmpty();
+            }
+            addRow(row.name, row.flag, row.fitsMain);
+        }
+        if (rows.isEmpty()) addSection(QStringLiteral("没有找到险种"));
+    });
+    selectShownName();
+}
+
+// A radio button shows its whole list again.
+void TInsuListFm::clearSearch() {
+    const QSignalBlocker block(search_);
+    search_->clear();
+    searching_ = false;
+}
+
+// Keeps the row of the dialog shown selected when the list is refilled; the dialog stays.
+void TInsuListFm::selectShownName() {
+    const QSignalBlocker block(InsuNameList);
+    InsuNameList->setCurrentItem(nullptr);
+    for (int i = 0; i < InsuNameList->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = InsuNameList->topLevelItem(i);
+        if (item->data(0, kFlagRole).toInt() >= 0 && item->text(0) == GroupBox1->title()) {
+            InsuNameList->setCurrentItem(item);
+            return;
+        }
+    }
 }
 
 void TInsuListFm::ShowFirstProduct() {
@@ -120,12 +265,14 @@ void TInsuListFm::ShowFirstProduct() {
 }
 
 void TInsuListFm::rbPriClick() {
+    clearSearch();
     InsuNameList->headerItem()->setText(0, QStringLiteral("主险"));
     FillProductList(0);
     ShowFirstProduct();
 }
 
 void TInsuListFm::rbSecClick() {
+    clearSearch();
     InsuNameList->headerItem()->setText(0, QStringLiteral("附加险"));
     FillProductList(1);
     ShowFirstProduct();

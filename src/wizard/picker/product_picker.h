@@ -8,6 +8,7 @@
 
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QRadioButton;
 class QTreeWidget;
 
@@ -41,6 +42,9 @@ public:
     void rbPriClick();
     void rbSecClick();
     void InsuNameListClick();
+    // Lists the insurer's main policies and riders whose name, or its pinyin initials, hold the
+    // text; an empty text brings back the list of the checked radio button.
+    void SearchProducts(const QString& text);
 
     const PickerSettings& settings() const { return settings_; }
     Products::ProductDialog* currentProduct() const { return CurrentProduct; }
@@ -48,7 +52,10 @@ public:
     QGroupBox* group() const { return GroupBox1; }
     QRadioButton* mainButton() const { return rbPri; }
     QRadioButton* riderButton() const { return rbSec; }
-    QStringList names() const;  // the rows of the list, in order
+    QLineEdit* searchBox() const { return search_; }
+    QStringList names() const;     // the product rows of the list, in order
+    QStringList sections() const;  // the headings between them while searching
+    bool searching() const { return searching_; }
     bool showsMissingNote() const;
 
 protected:
@@ -57,10 +64,18 @@ protected:
 private:
     void clearProduct();
     void showMissing(const QString& name);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    QStringList basketMains() const;
+    void addRow(const QString& name, int flag, const QString& fitsMain);
+    void addSection(const QString& title, const QString& tip = QString());
+    void selectShownName();
+    void clearSearch();
 
     PickerSettings settings_;
     Basket& basket_;
     int shownFlag_ = 0;
+    bool searching_ = false;
+    QLineEdit* search_ = nullptr;
     QRadioButton* rbPri = nullptr;
     QRadioButton* rbSec = nullptr;
     QTreeWidget* InsuNameList = nullptr;
