@@ -19,6 +19,7 @@ PACKAGES=(
   python3-docx
   poppler-utils
   xdg-utils
+  galculator
 )
 
 missing=()
