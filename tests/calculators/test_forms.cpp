@@ -469,6 +469,14 @@ TEST(DigitalCalculator, OwnProgramFirstElseTheMessage) {
     ASSERT_TRUE(own.open(QIODevice::WriteOnly));
     own.close();
     EXPECT_EQ(DigitalCalculatorCandidates(AppPath), QStringList{QFileInfo(own).absoluteFilePath()});
+    {
+        // Found but not a program that runs: the message says which one failed.
+        Messages::Recorder rec;
+        RunDigitalCalculator();
+        ASSERT_EQ(rec.shown.size(), 1);
+        EXPECT_TRUE(rec.shown[0].text.contains(QStringLiteral("未能启动"))) << rec.shown[0].text.toStdString();
+        EXPECT_TRUE(rec.shown[0].text.contains(QFileInfo(own).absoluteFilePath())) << rec.shown[0].text.toStdString();
+    }
     qputenv("PATH", savedPath);
     AppPath = savedAppPath;
 }
