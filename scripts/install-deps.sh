@@ -20,6 +20,7 @@ PACKAGES=(
   python3-docx
   poppler-utils
   xdg-utils
+  galculator
 )
 
 missing=()

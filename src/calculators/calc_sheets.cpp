@@ -32,17 +32,47 @@ std::optional<Money> nonNegative(const QString& text) {
 
 }  // namespace
 
-CalcOutcome TaxSheet(int kind, const QString& income, const QString& threshold) {
+QString TaxDefaultThreshold(CalcRules rules) {
+    return rules == CalcRules::Y2002 ? QStringLiteral("800") : QString::number(kThreshold2019);
+}
+
+bool TaxUsesThreshold(CalcRules rules, int kind) { return rules == CalcRules::Y2002 || kind == 0; }
+
+bool TaxUsesSpecialDeduction(CalcRules rules, int kind) {
+    return rules == CalcRules::Current && (kind == 0 || kind == 1);
+}
+
+CalcOutcome TaxSheet(CalcRules rules, int kind, const QString& income, const QString& threshold,
+                     const QString& specialDeduction) {
     return guardedSheet<CalcOutcome>([&] {
-        if (income.isEmpty()) return prompt(QStringLiteral("请输入税前收入/纯利润。"), QStringLiteral("edIncome"));
+        if (income.trimmed().isEmpty())
+            return prompt(QStringLiteral("请输入税前收入/纯利润。"), QStringLiteral("edIncome"));
         const std::optional<Money> x = Money::parse(income);
         if (!x) {
+            // A number past the money range says so rather than "not a number".
+            if (parseNumber(income))
+                return prompt(QStringLiteral("税前收入/纯利润太大，超出了计算范围！"), QStringLiteral("edIncome"));
             // A conversion failure of the typed number, shown like any run-time error.
             return CalcOutcome{QString(), CalcProblem{true, QStringLiteral("“%1”不是有效的数值。").arg(income), QString()}};
         }
-        const std::optional<Money> p = Money::parse(threshold);
-        if (!p) return prompt(QStringLiteral("请正确输入起征点。"), QStringLiteral("edPoint"));
-        return answer(CalcTax(kind, *x, *p).text());
+        if (rules == CalcRules::Y2002) {
+            const std::optional<Money> p = Money::parse(threshold);
+            if (!p) return prompt(QStringLiteral("请正确输入起征点。"), QStringLiteral("edPoint"));
+            return answer(CalcTax(kind, *x, *p).text());
+        }
+        Money p = Money::fromYuan(kThreshold2019);
+        if (TaxUsesThreshold(rules, kind)) {
+            const std::optional<Money> typed = nonNegative(threshold);
+            if (!typed) return prompt(QStringLiteral("请正确输入起征点。"), QStringLiteral("edPoint"));
+            p = *typed;
+        }
+        Money d;
+        if (TaxUsesSpecialDeduction(rules, kind)) {
+            const std::optional<Money> typed = nonNegative(specialDeduction);
+            if (!typed) return prompt(QStringLiteral("请正确输入专项扣除（每月，元）。"), QStringLiteral("edDeduct"));
+            d = *typed;
+        }
+        return answer(CalcTax2019(kind, *x, p, d).text());
     });
 }
 
@@ -53,6 +83,7 @@ CalcOutcome SavingSheet(const SavingInputs& in) {
         const double rate = in.rate.trimmed().toDouble();
         const int months = SavingTermMonths(in.termCode);
         const QDateTime start(in.start, QTime(0, 0));
+        const bool deductTax = in.deductTax && in.rules == CalcRules::Y2002;
         if (in.solve == SavingSolve::Total) {
             const std::optional<Money> amount = nonNegative(in.amount);
             if (!amount) {
@@ -60,12 +91,12 @@ CalcOutcome SavingSheet(const SavingInputs& in) {
                                                               : QStringLiteral("请输入正确的每月零存金额！"),
                               QStringLiteral("Eopen"));
             }
-            const Money total = DepositTotal(in.kind, in.deductTax, start, *amount, months, rate);
+            const Money total = DepositTotal(in.kind, deductTax, start, *amount, months, rate);
             return answer(GeneralFloatText(total.toDouble()));
         }
         const std::optional<Money> wanted = nonNegative(in.total);
         if (!wanted) return prompt(QStringLiteral("请输入正确的到期本息总额！"), QStringLiteral("Eend"));
-        const std::optional<Money> amount = DepositAmountFor(in.kind, in.deductTax, start, *wanted, months, rate);
+        const std::optional<Money> amount = DepositAmountFor(in.kind, deductTax, start, *wanted, months, rate);
         if (!amount) throw MoneyRangeError();  // with a rate of zero or more only the range can stop it
         return answer(GeneralFloatText(amount->toDouble()));
     });
@@ -99,14 +130,14 @@ CalcOutcome EduSheet(int termPosition, const QString& rate, const QString& month
     });
 }
 
-CalcOutcome ForexSheet(int termPosition, const QString& rate, const QString& amount, const QDate& start,
-                       bool deductTax) {
+CalcOutcome ForexSheet(CalcRules rules, int termPosition, const QString& rate, const QString& amount,
+                       const QDate& start, bool deductTax) {
     return guardedSheet<CalcOutcome>([&] {
         if (!Money::parse(rate)) return prompt(QStringLiteral("请输入正确的年利率！"), QStringLiteral("Erate"));
         const std::optional<Money> deposit = Money::parse(amount);
         if (!deposit) return prompt(QStringLiteral("请输入正确的存入金额！"), QStringLiteral("Eopen"));
         // The deposit type only chose the default rate; the total is a deposit over the term.
-        const Money total = FixedDepositTotal(deductTax, QDateTime(start, QTime(0, 0)), *deposit,
+        const Money total = FixedDepositTotal(deductTax && rules == CalcRules::Y2002, QDateTime(start, QTime(0, 0)), *deposit,
                                               ForexTermMonths(termPosition), rate.trimmed().toDouble());
         return answer(GeneralFloatText(total.toDouble()));
     });
@@ -149,7 +180,7 @@ std::optional<CalcProblem> checkLoanMoney(const LoanField& f, const QString& tex
 }  // namespace
 
 LoanOutcome LoanSheet(LoanSolve solve, const QString& loan, const QString& rate, const QString& term,
-                      int frequency, const QString& payment) {
+                      int frequency, const QString& payment, LoanMethod method) {
     return guardedSheet<LoanOutcome>([&] {
         LoanOutcome out;
         const auto refuse = [&out](const CalcProblem& p) {
@@ -157,6 +188,8 @@ LoanOutcome LoanSheet(LoanSolve solve, const QString& loan, const QString& rate,
             return out;
         };
         Money loanSum, rateMoney, paySum;
+        if (method == LoanMethod::EqualPrincipal && solve != LoanSolve::Payment)
+            return refuse({false, QStringLiteral("等额本金只能计算每期还款额！"), QString()});
         if (solve != LoanSolve::LoanTotal) {
             if (auto p = checkLoanMoney({QStringLiteral("edLoanSum"), QStringLiteral("贷款总额"), false}, loan, loanSum))
                 return refuse(*p);
@@ -178,6 +211,16 @@ LoanOutcome LoanSheet(LoanSolve solve, const QString& loan, const QString& rate,
         if (int(*months) % perPeriod != 0)
             return refuse({false, QStringLiteral("贷款期限应为%1个月的整数倍！").arg(perPeriod), termName});
         const int periods = int(*months) / perPeriod;
+        if (method == LoanMethod::EqualPrincipal) {
+            const Money principal = typedFen(loan);
+            if (principal.units() / (Money::kScale / 100) < periods)
+                return refuse({false, QStringLiteral("每期偿还的本金不足0.01元，请增加贷款总额或缩短贷款期限！"),
+                               QStringLiteral("edLoanSum")});
+            out.schedule = EqualPrincipalSchedule(principal, rateMoney.toDouble(), periods, perPeriod);
+            out.totals = LoanScheduleTotals(out.schedule);
+            out.result = out.schedule.front().payment.twoDecimalsText();
+            return out;
+        }
         if (solve != LoanSolve::Payment) {
             if (auto p = checkLoanMoney({QStringLiteral("EdPaySum"), QStringLiteral("每期还款额"), false}, payment, paySum))
                 return refuse(*p);

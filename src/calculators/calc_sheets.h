@@ -2,6 +2,7 @@
 // What each calculator's "计算" does with the texts of its fields: either the text for the
 // computed field or the message the window shows, with the field that gets the focus.
 // The windows and tovanel-cli share these, so both give the same figures and messages.
+#include "calculators/calc_rules.h"
 #include "calculators/deposit.h"
 #include "calculators/loan.h"
 
@@ -23,13 +24,21 @@ struct CalcOutcome {
     bool ok() const { return !problem.has_value(); }
 };
 
-// Income tax: kind 0..10, income and threshold as typed.
-CalcOutcome TaxSheet(int kind, const QString& income, const QString& threshold);
+// Income tax: kind 0..10, income, threshold and the monthly special deductions as typed; the
+// 2002 rules know no special deductions and ignore them.
+CalcOutcome TaxSheet(CalcRules rules, int kind, const QString& income, const QString& threshold,
+                     const QString& specialDeduction = QStringLiteral("0"));
+// The threshold the window and tovanel-cli start from under the rules.
+QString TaxDefaultThreshold(CalcRules rules);
+// Whether the kind deducts the typed threshold, and the special deductions, under the rules.
+bool TaxUsesThreshold(CalcRules rules, int kind);
+bool TaxUsesSpecialDeduction(CalcRules rules, int kind);
 
 // What the savings window computes: the maturity total, or the amount to deposit for one.
 enum class SavingSolve { Total, Amount };
 
 struct SavingInputs {
+    CalcRules rules = CalcRules::Current;  // no interest tax since 2008-10-09: deductTax counts only for 2002
     DepositKind kind = DepositKind::LumpSum;
     SavingSolve solve = SavingSolve::Total;
     int termCode = 1;
@@ -47,8 +56,9 @@ QString EduDefaultRate(int position);
 QStringList EduTermItems();
 CalcOutcome EduSheet(int termPosition, const QString& rate, const QString& monthly, const QDateTime& now);
 
-// Foreign-currency deposit over the term at this position of the term list.
-CalcOutcome ForexSheet(int termPosition, const QString& rate, const QString& amount, const QDate& start,
+// Foreign-currency deposit over the term at this position of the term list; deductTax counts
+// only under the 2002 rules.
+CalcOutcome ForexSheet(CalcRules rules, int termPosition, const QString& rate, const QString& amount, const QDate& start,
                        bool deductTax);
 
 enum class LoanSolve { LoanTotal, Payment, Rate };
@@ -62,5 +72,7 @@ struct LoanOutcome : CalcOutcome {
 constexpr int kLoanMaxMonths = 1200;
 
 // The loan: the field named by solve is computed from the others (its own text is ignored).
+// Equal principal computes only the payment: the first period's, the result; the last one
+// and the interest are in the schedule.
 LoanOutcome LoanSheet(LoanSolve solve, const QString& loan, const QString& rate, const QString& term,
-                      int frequency, const QString& payment);
+                      int frequency, const QString& payment, LoanMethod method = LoanMethod::EqualPayment);

@@ -48,8 +48,10 @@ void showProblem(QWidget* form, const CalcProblem& problem, bool selectText) {
     if (auto* edit = qobject_cast<QLineEdit*>(field); edit && selectText) edit->selectAll();
 }
 
-bool showOutcome(QWidget* form, const CalcOutcome& out, QLineEdit* resultField, bool selectText) {
+bool showOutcome(QWidget* form, const CalcOutcome& out, QLineEdit* resultField, bool selectText,
+                 const QString& cleared) {
     if (!out.ok()) {
+        resultField->setText(cleared);
         showProblem(form, *out.problem, selectText);
         return false;
     }
@@ -68,6 +70,13 @@ void tabChain(std::initializer_list<QWidget*> order) {
         if (before) QWidget::setTabOrder(before, w);
         before = w;
     }
+}
+
+void applyInterestTaxRules(QCheckBox* box, CalcRules rules) {
+    const bool y2002 = rules == CalcRules::Y2002;
+    box->setEnabled(y2002);
+    box->setChecked(y2002);
+    box->setToolTip(y2002 ? QString() : QStringLiteral("2008年10月9日起储蓄存款利息暂免征收个人所得税"));
 }
 
 QGridLayout* windowGrid(QWidget* content, int verticalSpacing) {
@@ -142,6 +151,12 @@ QCheckBox* FieldGrid::taxCheck(int row) const {
     box->setChecked(true);
     grid_->addWidget(box, row, 1);
     return box;
+}
+
+QComboBox* FieldGrid::rulesCombo(int row) const {
+    QComboBox* b = combo(row, QStringLiteral("计算标准："), "cbRules", CalcRulesItems());
+    b->setToolTip(QStringLiteral("现行标准：2019年起的个人所得税、免征利息税\n2002年标准：起征点800元、利息税20%"));
+    return b;
 }
 
 }  // namespace CalcUi

@@ -38,12 +38,17 @@ void installNumberFilter(std::initializer_list<QLineEdit*> edits);
 // Shows the problem ("提示" prompt or "错误" box); the named field then takes the focus,
 // with its text selected when selectText.
 void showProblem(QWidget* form, const CalcProblem& problem, bool selectText);
-// Puts the result into its field, or shows the problem and leaves the field; false on a problem.
-bool showOutcome(QWidget* form, const CalcOutcome& out, QLineEdit* resultField, bool selectText);
+// Puts the result into its field; on a problem first clears the field (to cleared), so no old
+// result stands beside the refused input, then shows the problem; false on a problem.
+bool showOutcome(QWidget* form, const CalcOutcome& out, QLineEdit* resultField, bool selectText,
+                 const QString& cleared = QString());
 // Buttons of the calculators do not react to Enter pressed in a field.
 void plainButton(QPushButton* button);
 // Tab goes through the widgets in the order given.
 void tabChain(std::initializer_list<QWidget*> order);
+
+// The interest tax box under the rules: a 2002 choice only, off and locked under today's.
+void applyInterestTaxRules(QCheckBox* box, CalcRules rules);
 
 // The grid that fills a small calculator window.
 QGridLayout* windowGrid(QWidget* content, int verticalSpacing);
@@ -65,6 +70,8 @@ public:
     QDateEdit* date(int row, const QString& caption, const char* name) const;
     // "扣除利息税", ticked.
     QCheckBox* taxCheck(int row) const;
+    // "计算标准": "现行标准" first, then "2002年标准".
+    QComboBox* rulesCombo(int row) const;
 
 private:
     QGridLayout* grid_;

@@ -4,5 +4,5 @@
 #include "data/globals.h"
 
 void RunDigitalCalculator(QWidget* parent) {
-    if (!StartDigitalCalculator(AppPath)) Messages::error(QStringLiteral("对不起，您的计算机上没有安装！"), parent);
+    if (!StartDigitalCalculator(AppPath)) Messages::error(DigitalCalculatorMissingText(AppPath), parent);
 }

@@ -22,6 +22,7 @@ TEduCalcFm::TEduCalcFm(QWidget* parent) : TCalcFm(QStringLiteral("教育储蓄�
     Erate = fields.edit(1, QStringLiteral("年利率(%)："), "Erate");
     Eopen = fields.edit(2, QStringLiteral("月存入金额(元)："), "Eopen");
     Eend = fields.edit(3, QStringLiteral("到期本息总额(元)："), "Eend");
+    Eend->setReadOnly(true);
     grid->setColumnStretch(1, 1);
     grid->addLayout(CalcUi::buttonRow(this, Bcalc, Bclose), 4, 0, 1, 2);
 

@@ -14,6 +14,7 @@ public:
     explicit TForCalcFm(QWidget* parent = nullptr);
     ~TForCalcFm() override;
 
+    QComboBox* cbRules = nullptr;
     QComboBox* FlatComboBox3 = nullptr;  // currency
     QComboBox* FlatComboBox4 = nullptr;  // deposit type
     QDateEdit* etDate = nullptr;
@@ -29,6 +30,7 @@ public:
     void FlatComboBox3Change();
     void FlatComboBox4Change();
     void CtermChange();
+    void cbRulesChange();
     void BcalcClick();
 
 private:

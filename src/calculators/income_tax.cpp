@@ -33,6 +33,20 @@ const std::vector<TaxBracket>& LabourBrackets() {
     return t;
 }
 
+const std::vector<TaxBracket>& WageBrackets2019() {
+    static const std::vector<TaxBracket> t = {
+        row(3000, 3, 0),      row(12000, 10, 210),  row(25000, 20, 1410), row(35000, 25, 2660),
+        row(55000, 30, 4410), row(80000, 35, 7160), row(80000, 45, 15160)};
+    return t;
+}
+
+const std::vector<TaxBracket>& BusinessBrackets2019() {
+    static const std::vector<TaxBracket> t = {row(30000, 5, 0),       row(90000, 10, 1500),
+                                              row(300000, 20, 10500), row(500000, 30, 40500),
+                                              row(500000, 35, 65500)};
+    return t;
+}
+
 QStringList TaxKindItems() {
     return {QStringLiteral("月工资/薪金所得(普通劳动者)"),
             QStringLiteral("月工资/薪金所得(外籍人员、驻外人员)"),
@@ -83,6 +97,23 @@ Money CalcTax(int kind, Money income, Money threshold) {
     case 9:
     case 10: tax = percentOf(x, 20); break;
     default: return Money();
+    }
+    const Money stored = Money::fromUnitsValue(tax);
+    return stored < Money() ? Money() : stored;
+}
+
+Money CalcTax2019(int kind, Money income, Money threshold, Money specialDeduction) {
+    long double tax = 0;  // in ten-thousandths
+    switch (kind) {
+    case 0: tax = BracketTax(WageBrackets2019(), income - threshold - specialDeduction); break;
+    case 1:
+        tax = BracketTax(WageBrackets2019(), income - Money::fromYuan(kThreshold2019) - specialDeduction);
+        break;
+    case 2:
+    case 3: tax = BracketTax(BusinessBrackets2019(), income); break;
+    default:
+        // Withholding on the other kinds kept its 800 yuan, 20 % and the labour surcharge bands.
+        return CalcTax(kind, income, Money::fromYuan(800));
     }
     const Money stored = Money::fromUnitsValue(tax);
     return stored < Money() ? Money() : stored;

@@ -25,5 +25,18 @@ QStringList TaxKindItems();
 // in ten-thousandths of a yuan and not yet rounded.
 long double BracketTax(const std::vector<TaxBracket>& table, Money amount);
 
-// Tax due on income of kind (0..10) with threshold; never negative; 0 for an unknown kind.
+// Tax due on income of kind (0..10) with threshold by the 2002 rules; never negative; 0 for an
+// unknown kind.
 Money CalcTax(int kind, Money income, Money threshold);
+
+// The 2019 law. Monthly wages: 3 % to 45 % in seven brackets above the 5000 yuan threshold.
+const std::vector<TaxBracket>& WageBrackets2019();
+// Business income over a year: 5 % to 35 % in five brackets.
+const std::vector<TaxBracket>& BusinessBrackets2019();
+constexpr qint64 kThreshold2019 = 5000;
+
+// Tax due by the 2019 law. Wages (kinds 0 and 1) deduct the threshold (kind 0 the one given,
+// kind 1 the law's 5000, as residents and foreigners now share it) and the monthly special
+// deductions; business and contracting (2, 3) use the new annual table; the other kinds are
+// withheld as before, with the fixed 800 yuan below 4000.
+Money CalcTax2019(int kind, Money income, Money threshold, Money specialDeduction);

@@ -49,6 +49,8 @@ qint64 interestFen(qint64 balanceFen, qint64 rateUnits, int monthsPerPeriod) {
 }
 }  // namespace
 
+QStringList LoanMethodItems() { return {QStringLiteral("等额本息"), QStringLiteral("等额本金")}; }
+
 QStringList LoanFrequencyItems() {
     return {QStringLiteral("每月偿"), QStringLiteral("每季度"), QStringLiteral("每半年"), QStringLiteral("每年")};
 }
@@ -112,6 +114,25 @@ std::vector<LoanScheduleRow> LoanSchedule(Money loan, double annualRatePercent, 
         if (qSubOverflow(balance, principal, &balance)) throw MoneyRangeError();
         rows.push_back({k, paid, fromFen(interest), fromFen(principal), fromFen(balance)});
         if (last) break;
+    }
+    return rows;
+}
+
+std::vector<LoanScheduleRow> EqualPrincipalSchedule(Money loan, double annualRatePercent, int periods,
+                                                    int monthsPerPeriod) {
+    Q_ASSERT(loan.units() % kUnitsPerFen == 0 && periods > 0);
+    if (!(std::fabs(annualRatePercent) < 1e14)) throw MoneyRangeError();
+    const qint64 rateUnits = std::llround(annualRatePercent * Money::kScale);
+    qint64 balance = loan.units() / kUnitsPerFen;
+    const qint64 share = balance / periods;
+    std::vector<LoanScheduleRow> rows;
+    rows.reserve(size_t(periods));
+    for (int k = 1; k <= periods; ++k) {
+        const qint64 interest = interestFen(balance, rateUnits, monthsPerPeriod);
+        const qint64 principal = k == periods ? balance : share;
+        balance -= principal;
+        rows.push_back({k, fromFen(principal) + fromFen(interest), fromFen(interest), fromFen(principal),
+                        fromFen(balance)});
     }
     return rows;
 }

@@ -7,6 +7,11 @@
 #include <optional>
 #include <vector>
 
+// 等额本息 pays the same every period; 等额本金 repays the same principal every period with the
+// interest on the balance left, so its payments fall.
+enum class LoanMethod { EqualPayment, EqualPrincipal };
+QStringList LoanMethodItems();             // "等额本息", "等额本金"
+
 QStringList LoanFrequencyItems();          // "每月偿", "每季度", "每半年", "每年"
 int LoanMonthsPerPeriod(int frequency);    // 1, 3, 6, 12; 0 outside the list
 
@@ -38,6 +43,12 @@ struct LoanScheduleRow {
 // four decimals (all three as the window shows them).
 std::vector<LoanScheduleRow> LoanSchedule(Money loan, double annualRatePercent, int periods, int monthsPerPeriod,
                                           Money payment);
+
+// Equal principal in whole fen: each period repays the loan / n cut to the fen, the last also
+// the fen left over, plus the interest on the balance before it, rounded once. The loan is
+// whole fen, the rate has at most four decimals.
+std::vector<LoanScheduleRow> EqualPrincipalSchedule(Money loan, double annualRatePercent, int periods,
+                                                    int monthsPerPeriod);
 
 struct LoanTotals {
     Money paid;

@@ -23,7 +23,7 @@ const QString kComputed = QStringLiteral("计算值");
 
 }  // namespace
 
-TLoanCalcFm::TLoanCalcFm(QWidget* parent) : TCalcFm(QStringLiteral("贷款计算器"), 420, 520, parent) {
+TLoanCalcFm::TLoanCalcFm(QWidget* parent) : TCalcFm(QStringLiteral("贷款计算器"), 420, 560, parent) {
     setObjectName("LoanCalcFm");
     QWidget* c = content();
     auto* outer = new QVBoxLayout(c);
@@ -53,7 +53,9 @@ TLoanCalcFm::TLoanCalcFm(QWidget* parent) : TCalcFm(QStringLiteral("贷款计算
     EdTerm = fields.edit(2, QStringLiteral("贷款期限："), "EdTerm");
     grid->addWidget(new QLabel(QStringLiteral("月"), info), 2, 2);
     cbPayRate = fields.combo(3, QStringLiteral("偿还频率："), "cbPayRate", LoanFrequencyItems());
-    EdPaySum = fields.edit(4, QStringLiteral("每期还款额："), "EdPaySum");
+    cbMethod = fields.combo(4, QStringLiteral("还款方式："), "cbMethod", LoanMethodItems());
+    LPaySum = fields.caption(5, QStringLiteral("每期还款额："));
+    EdPaySum = fields.edit(5, "EdPaySum");
     grid->setColumnStretch(1, 1);
     grid->setColumnMinimumWidth(2, 16);
     outer->addWidget(info);
@@ -76,7 +78,7 @@ TLoanCalcFm::TLoanCalcFm(QWidget* parent) : TCalcFm(QStringLiteral("贷款计算
     scheduleTotals->setWordWrap(true);  // amounts of many digits
     outer->addWidget(scheduleTotals);
 
-    CalcUi::tabChain({RadioButton1, RadioButton2, RadioButton3, edLoanSum, edRate, EdTerm, cbPayRate, EdPaySum, Bcalc,
+    CalcUi::tabChain({RadioButton1, RadioButton2, RadioButton3, edLoanSum, edRate, EdTerm, cbPayRate, cbMethod, EdPaySum, Bcalc,
                       Bclose});
 
     for (QLineEdit* e : {edLoanSum, edRate, EdTerm, EdPaySum}) {
@@ -88,6 +90,7 @@ TLoanCalcFm::TLoanCalcFm(QWidget* parent) : TCalcFm(QStringLiteral("贷款计算
     connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton2Click(); });
     connect(RadioButton3, &QRadioButton::toggled, this, [this](bool on) { if (on) RadioButton3Click(); });
     connect(cbPayRate, &QComboBox::currentIndexChanged, this, &TLoanCalcFm::cbPayRateChange);
+    connect(cbMethod, &QComboBox::currentIndexChanged, this, &TLoanCalcFm::cbMethodChange);
     connect(Bcalc, &QPushButton::clicked, this, &TLoanCalcFm::BcalcClick);
 }
 
@@ -121,6 +124,7 @@ void TLoanCalcFm::FormShow() {
     edLoanSum->setText(QStringLiteral("0"));
     edRate->setText(QStringLiteral("0"));
     cbPayRate->setCurrentIndex(0);
+    cbMethod->setCurrentIndex(0);
     EdTerm->setText(QStringLiteral("0"));
     RadioButton2->setChecked(true);
     chooseSolve(LoanSolve::Payment);
@@ -157,10 +161,23 @@ void TLoanCalcFm::clearSchedule() {
 
 void TLoanCalcFm::cbPayRateChange() { clearResult(); }
 
+// Equal principal has no level payment to solve the loan or the rate from: only the payments
+// are computed, the first of them shown in the field.
+void TLoanCalcFm::cbMethodChange() {
+    Method = cbMethod->currentIndex() == 1 ? LoanMethod::EqualPrincipal : LoanMethod::EqualPayment;
+    const bool level = Method == LoanMethod::EqualPayment;
+    if (!level && !RadioButton2->isChecked()) RadioButton2->setChecked(true);  // chooses the payment
+    RadioButton1->setEnabled(level);
+    RadioButton3->setEnabled(level);
+    LPaySum->setText(level ? QStringLiteral("每期还款额：") : QStringLiteral("首期还款额："));
+    clearResult();
+}
+
 void TLoanCalcFm::BcalcClick() {
     const LoanOutcome out = LoanSheet(SolveFor, edLoanSum->text(), edRate->text(), EdTerm->text(),
-                                      cbPayRate->currentIndex(), EdPaySum->text());
-    if (CalcUi::showOutcome(this, out, computedField(), false)) fillSchedule(out);
+                                      cbPayRate->currentIndex(), EdPaySum->text(), Method);
+    clearSchedule();
+    if (CalcUi::showOutcome(this, out, computedField(), false, kComputed)) fillSchedule(out);
 }
 
 void TLoanCalcFm::fillSchedule(const LoanOutcome& out) {
@@ -177,6 +194,14 @@ void TLoanCalcFm::fillSchedule(const LoanOutcome& out) {
         ++r;
     }
     const LoanTotals& t = out.totals;
+    if (Method == LoanMethod::EqualPrincipal) {
+        scheduleTotals->setText(QStringLiteral("共%1期　首期还款 %2 元　末期还款 %3 元\n利息合计 %4 元　还款合计 %5 元")
+                                    .arg(out.schedule.size())
+                                    .arg(out.schedule.front().payment.twoDecimalsText(),
+                                         out.schedule.back().payment.twoDecimalsText(), t.interest.twoDecimalsText(),
+                                         t.paid.twoDecimalsText()));
+        return;
+    }
     scheduleTotals->setText(QStringLiteral("共%1期　本金合计 %2 元\n利息合计 %3 元　还款合计 %4 元")
                                 .arg(out.schedule.size())
                                 .arg(t.principal.twoDecimalsText(), t.interest.twoDecimalsText(),

@@ -1,6 +1,7 @@
 #pragma once
 // "贷款计算器": one of loan total, payment per period or annual rate from the other two,
-// with the repayment schedule of the computed loan.
+// with the repayment schedule of the computed loan; or, repaying equal principal, the falling
+// payments of a loan.
 #include "calculators/calc_widgets.h"
 
 class QComboBox;
@@ -23,6 +24,8 @@ public:
     QLineEdit* edRate = nullptr;
     QLineEdit* EdTerm = nullptr;
     QComboBox* cbPayRate = nullptr;
+    QComboBox* cbMethod = nullptr;
+    QLabel* LPaySum = nullptr;
     QLineEdit* EdPaySum = nullptr;
     QPushButton* Bcalc = nullptr;
     QPushButton* Bclose = nullptr;
@@ -30,12 +33,14 @@ public:
     QLabel* scheduleTotals = nullptr;  // what the rows add up to
 
     LoanSolve SolveFor = LoanSolve::Payment;
+    LoanMethod Method = LoanMethod::EqualPayment;
 
     void FormShow() override;
     void RadioButton1Click();
     void RadioButton2Click();
     void RadioButton3Click();
     void cbPayRateChange();
+    void cbMethodChange();
     void BcalcClick();
 
     QLineEdit* computedField() const;

@@ -22,7 +22,7 @@ namespace {
 const QString kResultMark = QStringLiteral("计算得出");
 }
 
-TSavingCalcFm::TSavingCalcFm(QWidget* parent) : TCalcFm(QStringLiteral("存款计算器"), 400, 330, parent) {
+TSavingCalcFm::TSavingCalcFm(QWidget* parent) : TCalcFm(QStringLiteral("存款计算器"), 400, 360, parent) {
     setObjectName("SavingCalcFm");
     QWidget* c = content();
     auto* outer = new QVBoxLayout(c);
@@ -54,21 +54,22 @@ TSavingCalcFm::TSavingCalcFm(QWidget* parent) : TCalcFm(QStringLiteral("存款�
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(6);
     const CalcUi::FieldGrid fields(grid, c);
-    etDate = fields.date(0, QStringLiteral("初始存入日期："), "etDate");
-    Cterm = fields.combo(1, QStringLiteral("存款期限："), "Cterm");
-    Erate = fields.edit(2, QStringLiteral("年利率(%)："), "Erate");
-    Lopen = fields.caption(3, QStringLiteral("初期存入金额："));
+    cbRules = fields.rulesCombo(0);
+    etDate = fields.date(1, QStringLiteral("初始存入日期："), "etDate");
+    Cterm = fields.combo(2, QStringLiteral("存款期限："), "Cterm");
+    Erate = fields.edit(3, QStringLiteral("年利率(%)："), "Erate");
+    Lopen = fields.caption(4, QStringLiteral("初期存入金额："));
     Lopen->setObjectName("Lopen");
-    Eopen = fields.edit(3, "Eopen");
-    Eend = fields.edit(4, QStringLiteral("到期本息总额："), "Eend");
-    CBtax = fields.taxCheck(5);
+    Eopen = fields.edit(4, "Eopen");
+    Eend = fields.edit(5, QStringLiteral("到期本息总额："), "Eend");
+    CBtax = fields.taxCheck(6);
     grid->setColumnStretch(1, 1);
     grid->setColumnMinimumWidth(2, 40);
     outer->addLayout(grid);
 
     outer->addLayout(CalcUi::buttonRow(this, Bcalc, Bclose));
 
-    CalcUi::tabChain({etDate, Cterm, Erate, Eopen, Eend, CBtax, Bcalc, Bclose});
+    CalcUi::tabChain({cbRules, etDate, Cterm, Erate, Eopen, Eend, CBtax, Bcalc, Bclose});
     CalcUi::installNumberFilter({Erate, Eopen, Eend});
     connect(Rzz, &QRadioButton::toggled, this, [this](bool on) { if (on) RzzClick(); });
     connect(Rlz, &QRadioButton::toggled, this, [this](bool on) { if (on) RlzClick(); });
@@ -79,6 +80,7 @@ TSavingCalcFm::TSavingCalcFm(QWidget* parent) : TCalcFm(QStringLiteral("存款�
     connect(Eopen, &QLineEdit::textChanged, this, &TSavingCalcFm::EopenChange);
     connect(Eend, &QLineEdit::textChanged, this, &TSavingCalcFm::EendChange);
     connect(CBtax, &QCheckBox::clicked, this, &TSavingCalcFm::CBtaxClick);
+    connect(cbRules, &QComboBox::currentIndexChanged, this, &TSavingCalcFm::cbRulesChange);
     connect(Bcalc, &QPushButton::clicked, this, &TSavingCalcFm::BcalcClick);
 }
 
@@ -96,6 +98,11 @@ void TSavingCalcFm::FormShow() {
     applySolve(SavingSolve::Total);
     etDate->setDate(QDate::currentDate());
     Erate->setText(QStringLiteral("1.98"));
+    {
+        const QSignalBlocker quiet(cbRules);
+        cbRules->setCurrentIndex(0);
+    }
+    CalcUi::applyInterestTaxRules(CBtax, CalcRules::Current);
 }
 
 void TSavingCalcFm::RzzClick() { applyKind(DepositKind::LumpSum); }
@@ -149,10 +156,16 @@ void TSavingCalcFm::EendChange() {
 
 void TSavingCalcFm::CBtaxClick() { markResult(); }
 
+void TSavingCalcFm::cbRulesChange() {
+    CalcUi::applyInterestTaxRules(CBtax, CalcRulesAt(cbRules->currentIndex()));
+    markResult();
+}
+
 void TSavingCalcFm::markResult() { resultField()->setText(kResultMark); }
 
 void TSavingCalcFm::BcalcClick() {
     SavingInputs in;
+    in.rules = CalcRulesAt(cbRules->currentIndex());
     in.kind = Kind;
     in.solve = SolveFor;
     in.termCode = TermCode;
@@ -162,7 +175,7 @@ void TSavingCalcFm::BcalcClick() {
     in.start = etDate->date();
     in.deductTax = CBtax->isChecked();
     const CalcOutcome out = SavingSheet(in);
-    CalcUi::showOutcome(this, out, resultField(), true);
+    CalcUi::showOutcome(this, out, resultField(), true, kResultMark);
 }
 
 void ShowSavingCalcFm() { CalcUi::showModalForm(SavingCalcFm); }

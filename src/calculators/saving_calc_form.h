@@ -1,6 +1,6 @@
 #pragma once
 // "存款计算器": lump-sum and instalment deposits, forwards (maturity total) or backwards
-// (the amount to deposit for a wanted total).
+// (the amount to deposit for a wanted total), with today's interest tax of 0 or that of 2002.
 #include "calculators/calc_widgets.h"
 
 class QCheckBox;
@@ -21,6 +21,7 @@ public:
     QRadioButton* Rlz = nullptr;
     QRadioButton* Rend = nullptr;
     QRadioButton* Ropen = nullptr;
+    QComboBox* cbRules = nullptr;
     QDateEdit* etDate = nullptr;
     QComboBox* Cterm = nullptr;
     QLineEdit* Erate = nullptr;
@@ -45,6 +46,7 @@ public:
     void EopenChange();
     void EendChange();
     void CBtaxClick();
+    void cbRulesChange();
     void BcalcClick();
 
     QLineEdit* resultField() const;

@@ -11,13 +11,19 @@
 #include <QJsonObject>
 
 extern const char* const kCalcUsage =
-    "calc tax --kind K --income X [--threshold P] | "
+    "calc tax --kind K --income X [--threshold P] [--deduction D] | "
     "calc saving --kind 整存整取|零存整取 --solve total|amount --term ITEM [--rate R] (--amount X | --total Y) "
     "[--start YYYY-MM-DD] [--tax true|false] | "
     "calc edu --term 一年|三年|六年 [--rate R] --monthly X | "
     "calc forex --currency ITEM --type 活期|定期 --term ITEM [--rate R] --amount X [--start YYYY-MM-DD] "
     "[--tax true|false] | "
-    "calc loan --solve loan|payment|rate --term M --frequency ITEM [--loan X] [--rate R] [--payment P] [--schedule]";
+    "calc loan --solve loan|payment|rate --term M --frequency ITEM [--loan X] [--rate R] [--payment P] "
+    "[--method equal-payment|equal-principal] [--schedule]; "
+    "every calculator takes [--rules current|2002]: current (the default) is the 2019 income tax "
+    "(threshold 5000, --deduction the monthly special deductions) and no interest tax; 2002 is the "
+    "800 threshold and the 20% interest tax (--tax, default true). "
+    "--method equal-principal (等额本金) takes --solve payment: result is the first payment, with "
+    "last_payment and total_interest";
 
 namespace {
 
@@ -51,6 +57,20 @@ QDate dateOption(const QStringList& args, const QString& name) {
     return d;
 }
 
+CalcRules rulesOption(const QStringList& args) {
+    return itemOption(args, "--rules", {QStringLiteral("current"), QStringLiteral("2002")}, false) == 0
+               ? CalcRules::Current
+               : CalcRules::Y2002;
+}
+
+// The interest tax is a 2002 rule: asking for it under today's rules is a mistake, not a no-op.
+bool interestTaxOption(const QStringList& args, CalcRules rules) {
+    const bool tax = boolOption(args, "--tax", rules == CalcRules::Y2002);
+    if (tax && rules == CalcRules::Current)
+        throw UsageError{QStringLiteral("--tax true needs --rules 2002 (no interest tax since 2008-10-09)")};
+    return tax;
+}
+
 int print(const CalcOutcome& out, const QJsonObject& extra = QJsonObject()) {
     QJsonObject o;
     if (out.ok()) {
@@ -72,11 +92,17 @@ int runTax(const QStringList& args) {
     const int kind = Cli::option(args, "--kind").toInt(&ok);
     // The window offers eleven kinds; any other number would be taxed as 0.
     if (!ok || kind < 0 || kind > 10) throw UsageError{QStringLiteral("--kind must be a number 0..10")};
-    return print(TaxSheet(kind, Cli::option(args, "--income"), Cli::option(args, "--threshold", "800")));
+    const CalcRules rules = rulesOption(args);
+    if (rules == CalcRules::Y2002 && Cli::hasOption(args, "--deduction"))
+        throw UsageError{QStringLiteral("--deduction needs the current rules; 2002 has no special deductions")};
+    return print(TaxSheet(rules, kind, Cli::option(args, "--income"),
+                          Cli::option(args, "--threshold", TaxDefaultThreshold(rules)),
+                          Cli::option(args, "--deduction", "0")));
 }
 
 int runSaving(const QStringList& args) {
     SavingInputs in;
+    in.rules = rulesOption(args);
     in.kind = itemOption(args, "--kind", {QStringLiteral("整存整取"), QStringLiteral("零存整取")}) == 0
                   ? DepositKind::LumpSum
                   : DepositKind::Instalment;
@@ -89,11 +115,12 @@ int runSaving(const QStringList& args) {
     in.amount = Cli::option(args, "--amount", "0.00");
     in.total = Cli::option(args, "--total", "0.00");
     in.start = dateOption(args, "--start");
-    in.deductTax = boolOption(args, "--tax", true);
+    in.deductTax = interestTaxOption(args, in.rules);
     return print(SavingSheet(in));
 }
 
 int runEdu(const QStringList& args) {
+    rulesOption(args);  // education savings were tax-free under both
     const int position = itemOption(args, "--term", EduTermItems());
     return print(EduSheet(position, Cli::option(args, "--rate", EduDefaultRate(position)),
                           Cli::option(args, "--monthly", "0"), QDateTime::currentDateTime()));
@@ -104,17 +131,30 @@ int runForex(const QStringList& args) {
     const int type = itemOption(args, "--type", ForexTypeItems());
     const int term = itemOption(args, "--term", ForexTermItems());
     const QString rate = Cli::option(args, "--rate", LookupForexRate(currency, type, term));
-    return print(ForexSheet(term, rate, Cli::option(args, "--amount", "0"), dateOption(args, "--start"),
-                            boolOption(args, "--tax", true)));
+    const CalcRules rules = rulesOption(args);
+    return print(ForexSheet(rules, term, rate, Cli::option(args, "--amount", "0"), dateOption(args, "--start"),
+                            interestTaxOption(args, rules)));
 }
 
 int runLoan(const QStringList& args) {
     const int solve = itemOption(args, "--solve", {QStringLiteral("loan"), QStringLiteral("payment"), QStringLiteral("rate")});
     const LoanSolve s = solve == 0 ? LoanSolve::LoanTotal : solve == 1 ? LoanSolve::Payment : LoanSolve::Rate;
     const int frequency = itemOption(args, "--frequency", LoanFrequencyItems(), false);
+    rulesOption(args);  // the loan formulas are the same under both
+    const LoanMethod method =
+        itemOption(args, "--method", {QStringLiteral("equal-payment"), QStringLiteral("equal-principal")}, false) == 0
+            ? LoanMethod::EqualPayment
+            : LoanMethod::EqualPrincipal;
+    if (method == LoanMethod::EqualPrincipal && s != LoanSolve::Payment)
+        throw UsageError{QStringLiteral("--method equal-principal computes only --solve payment")};
     const LoanOutcome out = LoanSheet(s, Cli::option(args, "--loan"), Cli::option(args, "--rate"),
-                                      Cli::option(args, "--term"), frequency, Cli::option(args, "--payment"));
-    if (!out.ok() || !Cli::hasOption(args, "--schedule")) return print(out);
+                                      Cli::option(args, "--term"), frequency, Cli::option(args, "--payment"), method);
+    QJsonObject extra;
+    if (out.ok() && method == LoanMethod::EqualPrincipal) {
+        extra.insert("last_payment", out.schedule.back().payment.twoDecimalsText());
+        extra.insert("total_interest", out.totals.interest.twoDecimalsText());
+    }
+    if (!out.ok() || !Cli::hasOption(args, "--schedule")) return print(out, extra);
     QJsonArray rows;
     for (const LoanScheduleRow& r : out.schedule) {
         rows.append(QJsonObject{{"period", r.period},
@@ -124,10 +164,11 @@ int runLoan(const QStringList& args) {
                                 {"balance", r.balance.twoDecimalsText()}});
     }
     const LoanTotals& t = out.totals;
-    return print(out, QJsonObject{{"schedule", rows},
-                                  {"totals", QJsonObject{{"payment", t.paid.twoDecimalsText()},
-                                                         {"interest", t.interest.twoDecimalsText()},
-                                                         {"principal", t.principal.twoDecimalsText()}}}});
+    extra.insert("schedule", rows);
+    extra.insert("totals", QJsonObject{{"payment", t.paid.twoDecimalsText()},
+                                       {"interest", t.interest.twoDecimalsText()},
+                                       {"principal", t.principal.twoDecimalsText()}});
+    return print(out, extra);
 }
 
 }  // namespace
@@ -137,11 +178,12 @@ int runCalc(const QStringList& args) {
     const QString which = args.first();
     const QStringList rest = args.mid(1);
     static const QHash<QString, Cli::Accepted> accepted = {
-        {"tax", {{"--kind", "--income", "--threshold"}}},
-        {"saving", {{"--kind", "--solve", "--term", "--rate", "--amount", "--total", "--start", "--tax"}}},
-        {"edu", {{"--term", "--rate", "--monthly"}}},
-        {"forex", {{"--currency", "--type", "--term", "--rate", "--amount", "--start", "--tax"}}},
-        {"loan", {{"--solve", "--term", "--frequency", "--loan", "--rate", "--payment"}, {"--schedule"}}},
+        {"tax", {{"--kind", "--income", "--threshold", "--deduction", "--rules"}}},
+        {"saving", {{"--kind", "--solve", "--term", "--rate", "--amount", "--total", "--start", "--tax", "--rules"}}},
+        {"edu", {{"--term", "--rate", "--monthly", "--rules"}}},
+        {"forex", {{"--currency", "--type", "--term", "--rate", "--amount", "--start", "--tax", "--rules"}}},
+        {"loan", {{"--solve", "--term", "--frequency", "--loan", "--rate", "--payment", "--method", "--rules"},
+                  {"--schedule"}}},
     };
     if (accepted.contains(which)) {
         const QString wrong = Cli::unexpectedArgument(rest, accepted.value(which));

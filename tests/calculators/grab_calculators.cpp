@@ -30,9 +30,12 @@ int main(int argc, char** argv) {
 
     TTaxCalcFm tax;
     tax.show();
-    tax.edIncome->setText("3000");
+    tax.edIncome->setText("20000");
+    tax.edDeduct->setText("3000");
     tax.btnCalc->click();
     save(tax, dir, "tax_calc");
+    tax.cbRules->setCurrentIndex(1);
+    save(tax, dir, "tax_calc_2002");
 
     TLoanCalcFm loan;
     loan.show();
@@ -48,9 +51,17 @@ int main(int argc, char** argv) {
     loan.Bcalc->click();
     loan.scheduleTable->scrollToBottom();
     save(loan, dir, "loan_calc_schedule_end");
+    loan.cbMethod->setCurrentIndex(1);
+    loan.edLoanSum->setText("120000");
+    loan.edRate->setText("6");
+    loan.EdTerm->setText("12");
+    loan.Bcalc->click();
+    save(loan, dir, "loan_calc_equal_principal");
 
     TSavingCalcFm saving;
     saving.show();
+    save(saving, dir, "saving_calc_current");
+    saving.cbRules->setCurrentIndex(1);
     saving.etDate->setDate(QDate(1999, 5, 1));
     saving.Cterm->setCurrentIndex(2);
     saving.Eopen->setText("10000");
@@ -74,7 +85,6 @@ int main(int argc, char** argv) {
     forex.FlatComboBox4->setCurrentIndex(1);
     forex.Erate->setText(forex.Erate->text());
     forex.Eopen->setText("10000");
-    forex.CBtax->click();
     forex.Bcalc->click();
     save(forex, dir, "for_calc");
     return 0;

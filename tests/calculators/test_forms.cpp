@@ -55,54 +55,88 @@ TEST(TaxCalcForm, OpensWithItsDefaultsAndComputes) {
     f.show();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("所得税计算器"));
     EXPECT_EQ(f.titleBar()->text(), QStringLiteral("个人所得税计算器"));
+    EXPECT_EQ(f.cbRules->currentText(), QStringLiteral("现行标准"));
     EXPECT_EQ(f.cbType->count(), 11);
     EXPECT_EQ(f.cbType->currentIndex(), 0);
     EXPECT_EQ(f.edIncome->text(), "0");
-    EXPECT_EQ(f.edPoint->text(), "800");
+    EXPECT_EQ(f.edPoint->text(), "5000");
+    EXPECT_EQ(f.edDeduct->text(), "0");
     EXPECT_TRUE(f.edTax->text().isEmpty());
-    EXPECT_FALSE(f.edTax->isEnabled());
+    EXPECT_TRUE(f.edTax->isReadOnly());
     EXPECT_EQ(f.focusWidget(), f.edIncome);
 
     f.edIncome->clear();
-    type(f.edIncome, "3x0-00");
+    type(f.edIncome, "2x0-000");
     type(f.edPoint, "a");
-    EXPECT_EQ(f.edIncome->text(), "3000");
+    f.edDeduct->clear();
+    type(f.edDeduct, "3000");
+    EXPECT_EQ(f.edIncome->text(), "20000");
+    EXPECT_EQ(f.edPoint->text(), "5000");
+    f.btnCalc->click();
+    EXPECT_EQ(f.edTax->text(), "990");  // as tovanel-cli calc tax --kind 0 --income 20000 --deduction 3000
+    f.cbType->setCurrentIndex(7);       // a new kind recalculates at once
+    EXPECT_EQ(f.edTax->text(), "4000");
+    EXPECT_FALSE(f.edPoint->isEnabled()) << "interest is taxed whole";
+    EXPECT_FALSE(f.edDeduct->isEnabled());
+    f.cbType->setCurrentIndex(0);
+    EXPECT_TRUE(f.edPoint->isEnabled());
+    EXPECT_TRUE(f.edDeduct->isEnabled());
+
+    // The 2002 rules bring back their threshold and ignore the special deductions.
+    f.cbRules->setCurrentIndex(1);
     EXPECT_EQ(f.edPoint->text(), "800");
+    EXPECT_FALSE(f.edDeduct->isEnabled());
+    EXPECT_EQ(f.edTax->text(), "3465");
+    f.edIncome->setText("3000");
     f.btnCalc->click();
     EXPECT_EQ(f.edTax->text(), "205");
-    f.cbType->setCurrentIndex(7);  // a new kind recalculates at once
-    EXPECT_EQ(f.edTax->text(), "600");
+    f.cbRules->setCurrentIndex(0);
+    EXPECT_EQ(f.edPoint->text(), "5000");
+    EXPECT_EQ(f.edTax->text(), "0");
 }
 
-TEST(TaxCalcForm, MessagesLeaveTheResultAndFocusTheField) {
+TEST(TaxCalcForm, MessagesClearTheResultAndFocusTheField) {
     Messages::Recorder rec;
     TTaxCalcFm f;
     f.show();
-    f.edIncome->setText("1300");
-    f.btnCalc->click();
-    ASSERT_EQ(f.edTax->text(), "25");
-
+    const auto computeAgain = [&] {
+        rec.clear();
+        f.edIncome->setText("8000");
+        f.edPoint->setText("5000");
+        f.edDeduct->setText("0");
+        f.btnCalc->click();
+        ASSERT_EQ(f.edTax->text(), "90");
+        rec.clear();
+    };
+    computeAgain();
     f.edIncome->clear();
     f.edPoint->setFocus();
     f.cbType->setCurrentIndex(4);
     expectPrompt(rec, "请输入税前收入/纯利润。");
     EXPECT_EQ(f.focusWidget(), f.edIncome);
-    EXPECT_EQ(f.edTax->text(), "25");
+    EXPECT_TRUE(f.edTax->text().isEmpty());
 
-    rec.clear();
-    f.edIncome->setText("1000");
+    f.cbType->setCurrentIndex(0);
+    computeAgain();
     f.edPoint->clear();
     f.btnCalc->click();
     expectPrompt(rec, "请正确输入起征点。");
     EXPECT_EQ(f.focusWidget(), f.edPoint);
-    EXPECT_EQ(f.edTax->text(), "25");
+    EXPECT_TRUE(f.edTax->text().isEmpty());
 
-    rec.clear();
+    computeAgain();
+    f.edDeduct->clear();
+    f.btnCalc->click();
+    expectPrompt(rec, "请正确输入专项扣除（每月，元）。");
+    EXPECT_EQ(f.focusWidget(), f.edDeduct);
+    EXPECT_TRUE(f.edTax->text().isEmpty());
+
+    computeAgain();
     f.edIncome->setText("1..2");
     f.btnCalc->click();
     ASSERT_EQ(rec.shown.size(), 1);
     EXPECT_EQ(rec.shown[0].title, QStringLiteral("错误"));
-    EXPECT_EQ(f.edTax->text(), "25");
+    EXPECT_TRUE(f.edTax->text().isEmpty());
 }
 
 TEST(LoanCalcForm, ChoosingWhatToComputeLocksThatField) {
@@ -176,6 +210,40 @@ TEST(LoanCalcForm, ComputesWithScheduleAndAnyKeyOrFrequencyClearsTheResult) {
     EXPECT_EQ(f.EdPaySum->text(), "25944.48") << "only the computed field changes";
 }
 
+TEST(LoanCalcForm, EqualPrincipalComputesOnlyThePayments) {
+    Messages::Recorder rec;
+    TLoanCalcFm f;
+    f.show();
+    EXPECT_EQ(f.cbMethod->currentText(), QStringLiteral("等额本息"));
+    f.RadioButton3->click();
+    f.cbMethod->setCurrentIndex(1);
+    EXPECT_TRUE(f.RadioButton2->isChecked());
+    EXPECT_FALSE(f.RadioButton1->isEnabled());
+    EXPECT_FALSE(f.RadioButton3->isEnabled());
+    EXPECT_EQ(f.LPaySum->text(), QStringLiteral("首期还款额："));
+    EXPECT_TRUE(f.EdPaySum->isReadOnly());
+
+    f.edLoanSum->setText("120000");
+    f.edRate->setText("6");
+    f.EdTerm->setText("12");
+    f.Bcalc->click();
+    EXPECT_EQ(f.EdPaySum->text(), "10600.00");
+    ASSERT_EQ(f.scheduleTable->rowCount(), 12);
+    EXPECT_EQ(f.scheduleTable->item(11, 1)->text(), "10050.00");
+    EXPECT_TRUE(f.scheduleTotals->text().contains("10050.00")) << f.scheduleTotals->text().toStdString();
+    EXPECT_TRUE(f.scheduleTotals->text().contains("3900.00")) << f.scheduleTotals->text().toStdString();
+
+    f.EdTerm->setText("0");
+    f.Bcalc->click();
+    expectPrompt(rec, "贷款期限不能为0！");
+    EXPECT_EQ(f.EdPaySum->text(), QStringLiteral("计算值"));
+    EXPECT_EQ(f.scheduleTable->rowCount(), 0);
+
+    f.cbMethod->setCurrentIndex(0);
+    EXPECT_TRUE(f.RadioButton1->isEnabled());
+    EXPECT_EQ(f.LPaySum->text(), QStringLiteral("每期还款额："));
+}
+
 TEST(LoanCalcForm, InputProblemsFocusTheField) {
     Messages::Recorder rec;
     TLoanCalcFm f;
@@ -208,7 +276,12 @@ TEST(SavingCalcForm, KindAndSolveChangesRebuildTheWindow) {
     EXPECT_EQ(f.Eopen->text(), "0.00");
     EXPECT_EQ(f.Eend->text(), mark);
     EXPECT_TRUE(f.Eend->isReadOnly());
+    EXPECT_EQ(f.cbRules->currentText(), QStringLiteral("现行标准"));
+    EXPECT_FALSE(f.CBtax->isChecked()) << "no interest tax since 2008-10-09";
+    EXPECT_FALSE(f.CBtax->isEnabled());
+    f.cbRules->setCurrentIndex(1);
     EXPECT_TRUE(f.CBtax->isChecked());
+    EXPECT_TRUE(f.CBtax->isEnabled());
     EXPECT_EQ(f.Lopen->text(), QStringLiteral("初期存入金额："));
     EXPECT_EQ(f.Ropen->text(), QStringLiteral("计算初期存入金额"));
 
@@ -247,6 +320,10 @@ TEST(SavingCalcForm, ComputesBothWaysAndMarksAStaleResult) {
     EXPECT_EQ(f.Erate->text(), "2.25");
     f.Eopen->setText("10000");
     f.Bcalc->click();
+    EXPECT_EQ(f.Eend->text(), "10225") << "today: no interest tax";
+    f.cbRules->setCurrentIndex(1);
+    EXPECT_EQ(f.Eend->text(), QStringLiteral("计算得出"));
+    f.Bcalc->click();
     EXPECT_EQ(f.Eend->text(), "10202.5");
     f.CBtax->click();
     EXPECT_EQ(f.Eend->text(), QStringLiteral("计算得出"));
@@ -266,9 +343,10 @@ TEST(SavingCalcForm, ComputesBothWaysAndMarksAStaleResult) {
     f.Bcalc->click();
     expectPrompt(rec, "请输入正确的到期本息总额！");
     EXPECT_EQ(f.focusWidget(), f.Eend);
+    EXPECT_EQ(f.Eopen->text(), QStringLiteral("计算得出")) << "no old result beside the refused input";
 }
 
-TEST(EduCalcForm, FiguresAndMessagesSelectTheField) {
+TEST(EduCalcForm, FiguresAndMessagesSelectTheFieldAndClearTheResult) {
     Messages::Recorder rec;
     TEduCalcFm f;
     f.show();
@@ -291,7 +369,8 @@ TEST(EduCalcForm, FiguresAndMessagesSelectTheField) {
     expectPrompt(rec, "每月的存入金额不能少于50元！");
     EXPECT_EQ(f.focusWidget(), f.Eopen);
     EXPECT_EQ(f.Eopen->selectedText(), "49.99");
-    EXPECT_EQ(f.Eend->text(), "15626.4");
+    EXPECT_TRUE(f.Eend->text().isEmpty()) << "no old result beside the refused input";
+    EXPECT_TRUE(f.Eend->isReadOnly());
 }
 
 TEST(ForCalcForm, TheTableFillsTheRateAndTheTotalFollows) {
@@ -303,7 +382,9 @@ TEST(ForCalcForm, TheTableFillsTheRateAndTheTotalFollows) {
     EXPECT_EQ(f.Cterm->currentText(), QStringLiteral("七天"));
     EXPECT_EQ(f.Erate->text(), "0.5");
     EXPECT_EQ(f.Eopen->text(), "0");
-    EXPECT_FALSE(f.Eend->isEnabled());
+    EXPECT_TRUE(f.Eend->isReadOnly());
+    EXPECT_FALSE(f.CBtax->isEnabled());
+    EXPECT_FALSE(f.CBtax->isChecked());
 
     f.FlatComboBox3->setCurrentIndex(1);
     f.FlatComboBox4->setCurrentIndex(1);
@@ -320,6 +401,13 @@ TEST(ForCalcForm, TheTableFillsTheRateAndTheTotalFollows) {
     f.Cterm->setCurrentIndex(0);
     EXPECT_EQ(f.Erate->text(), "1.1438");
     f.Eopen->setText("10000");
+    f.Bcalc->click();
+    EXPECT_EQ(f.Eend->text(), "10002.22");
+    f.cbRules->setCurrentIndex(1);
+    EXPECT_TRUE(f.Eend->text().isEmpty());
+    f.etDate->setDate(QDate(2003, 1, 1));
+    f.Bcalc->click();
+    EXPECT_EQ(f.Eend->text(), "10001.78") << "2002: 20 % of the interest";
     f.CBtax->click();
     f.Bcalc->click();
     EXPECT_EQ(f.Eend->text(), "10002.22");
@@ -328,7 +416,7 @@ TEST(ForCalcForm, TheTableFillsTheRateAndTheTotalFollows) {
     f.Bcalc->click();
     expectPrompt(rec, "请输入正确的存入金额！");
     EXPECT_EQ(f.focusWidget(), f.Eopen);
-    EXPECT_EQ(f.Eend->text(), "10002.22");
+    EXPECT_TRUE(f.Eend->text().isEmpty());
 }
 
 TEST(CalculatorForms, EachShowProcedureHoldsItsFormOnlyWhileShown) {
@@ -368,13 +456,27 @@ TEST(DigitalCalculator, OwnProgramFirstElseTheMessage) {
         RunDigitalCalculator();
         ASSERT_EQ(rec.shown.size(), 1);
         EXPECT_EQ(rec.shown[0].title, QStringLiteral("错误"));
-        EXPECT_EQ(rec.shown[0].text, QStringLiteral("对不起，您的计算机上没有安装！"));
+        // The message names what it looked for, so the user knows what to install.
+        const QString text = rec.shown[0].text;
+        for (const QString& name : DesktopCalculatorNames()) {
+            EXPECT_TRUE(text.contains(name)) << text.toStdString();
+        }
+        EXPECT_TRUE(text.contains("galculator")) << text.toStdString();
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(app.path() + "/Calc/calc"))) << text.toStdString();
     }
     QDir(app.path()).mkdir("Calc");
     QFile own(app.path() + "/Calc/calc");
     ASSERT_TRUE(own.open(QIODevice::WriteOnly));
     own.close();
     EXPECT_EQ(DigitalCalculatorCandidates(AppPath), QStringList{QFileInfo(own).absoluteFilePath()});
+    {
+        // Found but not a program that runs: the message says which one failed.
+        Messages::Recorder rec;
+        RunDigitalCalculator();
+        ASSERT_EQ(rec.shown.size(), 1);
+        EXPECT_TRUE(rec.shown[0].text.contains(QStringLiteral("未能启动"))) << rec.shown[0].text.toStdString();
+        EXPECT_TRUE(rec.shown[0].text.contains(QFileInfo(own).absoluteFilePath())) << rec.shown[0].text.toStdString();
+    }
     qputenv("PATH", savedPath);
     AppPath = savedAppPath;
 }
@@ -398,7 +500,8 @@ TEST(CalculatorForms, ComputedFieldsReadClearlyAndLookLocked) {
     TLoanCalcFm loan;
     TSavingCalcFm saving;
     TForCalcFm forex;
-    for (QWidget* w : std::initializer_list<QWidget*>{&tax, &loan, &saving, &forex}) w->show();
+    TEduCalcFm edu;
+    for (QWidget* w : std::initializer_list<QWidget*>{&tax, &loan, &saving, &forex, &edu}) w->show();
     const auto check = [](const char* name, QLineEdit* locked, QLineEdit* typed) {
         ASSERT_TRUE(locked->isReadOnly() || !locked->isEnabled()) << name;
         const QPalette& p = locked->palette();
@@ -407,6 +510,7 @@ TEST(CalculatorForms, ComputedFieldsReadClearlyAndLookLocked) {
     };
     check("tax", tax.edTax, tax.edIncome);
     check("forex", forex.Eend, forex.Eopen);
+    check("edu", edu.Eend, edu.Eopen);
     check("loan payment", loan.EdPaySum, loan.edLoanSum);
     loan.RadioButton1->setChecked(true);
     check("loan total", loan.edLoanSum, loan.EdPaySum);

@@ -20,28 +20,76 @@ void expectPrompt(const CalcOutcome& out, const char* text, const char* field) {
 const QDateTime kNow(QDate(2003, 6, 1), QTime(10, 0));
 }  // namespace
 
-TEST(TaxSheet, ResultsAndMessagesInTheirOrder) {
-    expectResult(TaxSheet(0, "3000", "800"), "205");
-    expectResult(TaxSheet(0, "1337.5", "800"), "28.75");
-    expectPrompt(TaxSheet(0, "", "800"), "请输入税前收入/纯利润。", "edIncome");
-    expectPrompt(TaxSheet(0, "", ""), "请输入税前收入/纯利润。", "edIncome");
+TEST(TaxSheet, ResultsAndMessagesInTheirOrder2002) {
+    expectResult(TaxSheet(CalcRules::Y2002, 0, "3000", "800"), "205");
+    expectResult(TaxSheet(CalcRules::Y2002, 0, "1337.5", "800"), "28.75");
+    expectPrompt(TaxSheet(CalcRules::Y2002, 0, "", "800"), "请输入税前收入/纯利润。", "edIncome");
+    expectPrompt(TaxSheet(CalcRules::Y2002, 0, "", ""), "请输入税前收入/纯利润。", "edIncome");
     // The threshold is checked for every kind, also those that do not deduct it.
-    expectPrompt(TaxSheet(7, "1000", ""), "请正确输入起征点。", "edPoint");
-    expectPrompt(TaxSheet(2, "1000", "8..0"), "请正确输入起征点。", "edPoint");
+    expectPrompt(TaxSheet(CalcRules::Y2002, 7, "1000", ""), "请正确输入起征点。", "edPoint");
+    expectPrompt(TaxSheet(CalcRules::Y2002, 2, "1000", "8..0"), "请正确输入起征点。", "edPoint");
     // A malformed income is a conversion failure: an error box, no field.
-    const CalcOutcome bad = TaxSheet(0, "1..2", "");
+    const CalcOutcome bad = TaxSheet(CalcRules::Y2002, 0, "1..2", "");
     ASSERT_FALSE(bad.ok());
     EXPECT_TRUE(bad.problem->error);
     EXPECT_TRUE(bad.problem->text.contains("1..2"));
     EXPECT_TRUE(bad.problem->field.isEmpty());
     // A result beyond the money range is reported, not wrapped around.
-    const CalcOutcome huge = TaxSheet(0, "922337203685477", "-922337203685477");
+    const CalcOutcome huge = TaxSheet(CalcRules::Y2002, 0, "922337203685477", "-922337203685477");
     ASSERT_FALSE(huge.ok());
     EXPECT_TRUE(huge.problem->error);
 }
 
-TEST(SavingSheet, ForwardsBackwardsAndMessages) {
+// Today's rules by hand: 20000 a month less 5000 and 3000 of special deductions leaves 12000,
+// the top of the 10 % bracket: 1200 - 210 = 990.
+TEST(TaxSheet, CurrentRulesFiguresAndMessages) {
+    const CalcRules now = CalcRules::Current;
+    expectResult(TaxSheet(now, 0, "20000", "5000", "3000"), "990");
+    expectResult(TaxSheet(now, 0, "20000", "5000"), "1590");            // none typed: 15000 at 20 % less 1410
+    expectResult(TaxSheet(now, 4, "3000", "", ""), "440");              // labour reads neither field
+    EXPECT_EQ(TaxDefaultThreshold(now), "5000");
+    EXPECT_EQ(TaxDefaultThreshold(CalcRules::Y2002), "800");
+    // 2002 knows no special deductions: whatever the field holds, the old figure.
+    expectResult(TaxSheet(CalcRules::Y2002, 0, "20000", "800", "3000"), "3465");
+    expectResult(TaxSheet(CalcRules::Y2002, 0, "20000", "800", "x"), "3465");
+
+    expectPrompt(TaxSheet(now, 0, " ", "5000", "0"), "请输入税前收入/纯利润。", "edIncome");
+    expectPrompt(TaxSheet(now, 0, "20000", "", "0"), "请正确输入起征点。", "edPoint");
+    expectPrompt(TaxSheet(now, 0, "20000", "-1", "0"), "请正确输入起征点。", "edPoint");
+    expectPrompt(TaxSheet(now, 1, "20000", "5000", ""), "请正确输入专项扣除（每月，元）。", "edDeduct");
+    expectPrompt(TaxSheet(now, 0, "20000", "5000", "-300"), "请正确输入专项扣除（每月，元）。", "edDeduct");
+    // Past the money range: said so, under either rules, instead of "not a number".
+    for (const CalcRules r : {now, CalcRules::Y2002}) {
+        expectPrompt(TaxSheet(r, 0, "99999999999999999999", "5000", "0"), "税前收入/纯利润太大，超出了计算范围！",
+                     "edIncome");
+    }
+    const CalcOutcome letters = TaxSheet(now, 0, "abc", "5000", "0");
+    ASSERT_FALSE(letters.ok());
+    EXPECT_TRUE(letters.problem->error);
+    EXPECT_TRUE(letters.problem->text.contains("abc"));
+}
+
+// No interest tax since 2008-10-09: under today's rules the box counts for nothing.
+TEST(SavingSheet, CurrentRulesTakeNoInterestTax) {
     SavingInputs in;
+    in.start = QDate(2002, 1, 1);
+    in.termCode = 3;
+    in.rate = "2.25";
+    in.amount = "10000";
+    in.deductTax = true;
+    expectResult(SavingSheet(in), "10225");
+    in.kind = DepositKind::Instalment;
+    in.amount = "100";
+    expectResult(SavingSheet(in), "1214.63");
+    in.solve = SavingSolve::Amount;
+    in.total = "1214.63";
+    expectResult(SavingSheet(in), "100");
+    expectResult(ForexSheet(CalcRules::Current, 4, "2", "1000", QDate(2003, 1, 1), true), "1020");
+}
+
+TEST(SavingSheet, ForwardsBackwardsAndMessages2002) {
+    SavingInputs in;
+    in.rules = CalcRules::Y2002;
     in.start = QDate(2002, 1, 1);
     in.termCode = 3;
     in.rate = "2.25";
@@ -59,6 +107,7 @@ TEST(SavingSheet, ForwardsBackwardsAndMessages) {
     expectResult(SavingSheet(in), "10000");
 
     SavingInputs inst;
+    inst.rules = CalcRules::Y2002;
     inst.kind = DepositKind::Instalment;
     inst.termCode = 3;
     inst.rate = "1.98";
@@ -106,11 +155,11 @@ TEST(EduSheet, FiguresLimitsAndMessages) {
 
 TEST(ForexSheet, FiguresAndMessages) {
     const QDate after(2003, 1, 1);
-    expectResult(ForexSheet(0, "1.1438", "10000", after, false), "10002.22");
-    expectResult(ForexSheet(4, "2", "1000", after, true), "1016");
-    expectResult(ForexSheet(5, "3.3125", "10000", after, false), "10662.5");
-    expectPrompt(ForexSheet(0, "x", "10000", after, true), "请输入正确的年利率！", "Erate");
-    expectPrompt(ForexSheet(0, "0.5", "", after, true), "请输入正确的存入金额！", "Eopen");
+    expectResult(ForexSheet(CalcRules::Y2002, 0, "1.1438", "10000", after, false), "10002.22");
+    expectResult(ForexSheet(CalcRules::Y2002, 4, "2", "1000", after, true), "1016");
+    expectResult(ForexSheet(CalcRules::Y2002, 5, "3.3125", "10000", after, false), "10662.5");
+    expectPrompt(ForexSheet(CalcRules::Y2002, 0, "x", "10000", after, true), "请输入正确的年利率！", "Erate");
+    expectPrompt(ForexSheet(CalcRules::Y2002, 0, "0.5", "", after, true), "请输入正确的存入金额！", "Eopen");
 }
 
 TEST(ForexRates, TableLookUp) {
@@ -206,6 +255,53 @@ TEST(LoanSheet, ScheduleAddsUpToTheShownFigures) {
         EXPECT_EQ(shown.paid, paid);
         EXPECT_EQ(shown.interest, shown.paid - shown.principal);
     }
+}
+
+// Equal principal: each period repays loan / n, the last also the fen left over, with the
+// interest on the balance. 120000 at 6 % over 12 months: 10000 + 600 first, 10000 + 50 last,
+// 600 x 13 / 2 = 3900 interest.
+TEST(LoanSheet, EqualPrincipalFallsToTheLastPayment) {
+    const struct {
+        const char* loan;
+        const char* rate;
+        const char* term;
+        int frequency;
+        const char* first;
+        const char* last;
+        const char* interest;
+        size_t rows;
+    } cases[] = {
+        {"120000", "6", "12", 0, "10600.00", "10050.00", "3900.00", 12},
+        {"120000", "6", "24", 1, "16800.00", "15225.00", "8100.00", 8},  // quarterly: 1.5 % a period
+        {"100000", "0", "12", 0, "8333.33", "8333.37", "0.00", 12},       // the left-over fen come last
+        {"0.05", "0", "3", 0, "0.01", "0.03", "0.00", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.loan) + " over " + c.term);
+        const LoanOutcome out =
+            LoanSheet(LoanSolve::Payment, c.loan, c.rate, c.term, c.frequency, "", LoanMethod::EqualPrincipal);
+        ASSERT_TRUE(out.ok()) << out.problem->text.toStdString();
+        ASSERT_EQ(out.schedule.size(), c.rows);
+        EXPECT_EQ(out.result, c.first);
+        EXPECT_EQ(out.schedule.back().payment.twoDecimalsText(), c.last);
+        EXPECT_EQ(out.totals.interest.twoDecimalsText(), c.interest);
+        EXPECT_EQ(out.totals.principal.twoDecimalsText(), Money::parse(c.loan)->twoDecimalsText());
+        EXPECT_EQ(out.schedule.back().balance, Money());
+        for (const LoanScheduleRow& r : out.schedule) {
+            EXPECT_EQ(r.payment, r.interest + r.principal);
+            if (r.period > 1) {
+                EXPECT_LE(r.interest, out.schedule[size_t(r.period) - 2].interest);
+            }
+            if (r.period < int(c.rows)) {
+                EXPECT_EQ(r.principal, out.schedule.front().principal);
+            }
+        }
+    }
+    expectPrompt(LoanSheet(LoanSolve::Payment, "0.11", "6", "12", 0, "", LoanMethod::EqualPrincipal),
+                 "每期偿还的本金不足0.01元，请增加贷款总额或缩短贷款期限！", "edLoanSum");
+    expectPrompt(LoanSheet(LoanSolve::Payment, "abc", "6", "12", 0, "", LoanMethod::EqualPrincipal),
+                 "请输入正确的贷款总额！", "edLoanSum");
+    EXPECT_FALSE(LoanSheet(LoanSolve::Rate, "1000", "", "12", 0, "100", LoanMethod::EqualPrincipal).ok());
 }
 
 TEST(LoanSheet, EveryInputProblemNamesItsField) {

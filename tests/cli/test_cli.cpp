@@ -40,6 +40,13 @@ TEST(Cli, UnknownOptionsMissingValuesAndOutOfRangeNumbersAreUsageErrors) {
         {{"calc", "tax", "--kind", "-1", "--income", "1000"}, "--kind"},
         {{"calc", "tax", "--kind", "0", "--income", "1000", "--verbose"}, "--verbose"},
         {{"calc", "loan", "--solve", "payment", "--term", "12", "--loan", "1000", "--rate", "5", "12"}, "12"},
+        {{"calc", "edu", "--term", "一年", "--monthly", "100", "--rules", "2019"}, "--rules"},
+        {{"calc", "saving", "--kind", "整存整取", "--solve", "total", "--term", "一年", "--amount", "1", "--tax", "true"},
+         "--tax"},
+        {{"calc", "tax", "--kind", "0", "--income", "1000", "--rules", "2002", "--deduction", "100"}, "--deduction"},
+        {{"calc", "loan", "--solve", "rate", "--term", "12", "--loan", "1000", "--payment", "90", "--method",
+          "equal-principal"},
+         "--method"},
         {{"plans", "list", "--company", "1", "--holdr", "王"}, "--holdr"},
         {{"plans", "show", "--company", "1", "--id"}, "--id"},
         {{"document", "--plan", "p.json", "--out", "o.docx", "--force"}, "--force"},
@@ -57,6 +64,37 @@ TEST(Cli, UnknownOptionsMissingValuesAndOutOfRangeNumbersAreUsageErrors) {
     const CliRun top = cli({"calc", "tax", "--kind", "10", "--income", "1000"});
     EXPECT_EQ(top.code, 0) << top.err.toStdString();
     EXPECT_TRUE(top.out.contains("\"200\"")) << top.out.toStdString();
+}
+
+// The figures the windows show, by today's rules unless --rules 2002 asks for the old ones.
+TEST(Cli, CalcFollowsTodaysRulesUnlessAskedFor2002) {
+    const QStringList lumpSum = {"calc", "saving", "--kind", "整存整取", "--solve", "total", "--term", "一年",
+                                 "--rate", "2.25", "--amount", "10000", "--start", "2002-01-01"};
+    const QStringList equalPrincipal = {"calc", "loan", "--solve", "payment", "--term", "12", "--loan", "120000",
+                                        "--rate", "6", "--method", "equal-principal"};
+    const struct {
+        QStringList args;
+        QStringList expected;  // pieces of the JSON printed
+    } cases[] = {
+        {{"calc", "tax", "--kind", "0", "--income", "20000", "--deduction", "3000"}, {"\"result\": \"990\""}},
+        {{"calc", "tax", "--kind", "0", "--income", "3000", "--rules", "2002"}, {"\"result\": \"205\""}},
+        {lumpSum, {"\"result\": \"10225\""}},
+        {lumpSum + QStringList{"--rules", "2002"}, {"\"result\": \"10180\""}},
+        {equalPrincipal,
+         {"\"result\": \"10600.00\"", "\"last_payment\": \"10050.00\"", "\"total_interest\": \"3900.00\""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliRun r = cli(c.args);
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+        for (const QString& piece : c.expected) {
+            EXPECT_TRUE(r.out.contains(piece)) << r.out.toStdString();
+        }
+    }
+    // A refused input is the window's message, not a figure.
+    const CliRun huge = cli({"calc", "tax", "--kind", "0", "--income", "99999999999999999999"});
+    EXPECT_EQ(huge.code, 1);
+    EXPECT_TRUE(huge.out.contains(QStringLiteral("超出了计算范围"))) << huge.out.toStdString();
 }
 
 TEST(Cli, EachCommandPrintsItsUsageOnHelp) {
