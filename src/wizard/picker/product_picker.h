@@ -52,9 +52,11 @@ public:
     bool showsMissingNote() const;
 
 protected:
+    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
+    void fitProduct();
     void clearProduct();
     void showMissing(const QString& name);
 
