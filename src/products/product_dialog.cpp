@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QPalette>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -74,6 +75,8 @@ void ProductDialog::build() {
             auto* combo = new QComboBox(this);
             combo->setObjectName(c.name);
             combo->setMaxVisibleItems(9);
+            // As wide as its longest item, also when a choice elsewhere changes the items.
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             {
                 // A combo a product locks (a single premium's pay term) still has to be read.
                 QPalette look = combo->palette();
@@ -120,7 +123,8 @@ void ProductDialog::build() {
             auto* check = new QCheckBox(c.label, this);
             check->setObjectName(c.name);
             connect(check, &QCheckBox::clicked, this, [this, name = c.name](bool on) { session_.toggle(name, on); });
-            grid->addWidget(check, row++, 1);
+            // The whole row: a free benefit's caption is longer than the input column.
+            grid->addWidget(check, row++, 0, 1, 2);
             widgets_.insert(c.name, check);
             break;
         }
@@ -146,6 +150,7 @@ void ProductDialog::build() {
                 auto* result = new QLabel(this);
                 result->setObjectName(r.name);
                 result->setStyleSheet(QStringLiteral("color: rgb(255,0,0);"));
+                result->setWordWrap(true);  // a long figure goes on to a second line
                 widgets_.insert(r.name, result);
                 auto* line = new QHBoxLayout;
                 line->setSpacing(2);
@@ -183,6 +188,7 @@ void ProductDialog::build() {
             auto* result = new QLabel(this);
             result->setObjectName(c.name);
             result->setStyleSheet(QStringLiteral("color: rgb(255,0,0);"));
+            result->setWordWrap(true);
             grid->addWidget(result, row++, 0, 1, 2);
             widgets_.insert(c.name, result);
             break;
@@ -197,7 +203,9 @@ void ProductDialog::build() {
     btnClose = new QPushButton(QStringLiteral("关闭"), this);
     btnClose->setObjectName("btnClose");
     for (QPushButton* b : {btnOk, btnClose}) {
-        b->setFixedSize(75, 25);
+        // 75 × 25 at the usual font; a large font makes them larger, never cut.
+        const QFontMetrics fm = b->fontMetrics();
+        b->setFixedSize(std::max(75, fm.horizontalAdvance(b->text()) + 20), std::max(25, fm.height() + 6));
         b->setAutoDefault(false);  // Enter belongs to the dialog's own handlers
         buttons->addWidget(b);
     }

@@ -21,6 +21,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 using namespace Products;
@@ -40,6 +45,22 @@ protected:
         q.ExecuteSQL("delete from D_InsuName");
         for (const QString& n : main) q.ExecuteSQL("insert into D_InsuName(InsuName, Flag) values(?, 0)", {n});
         for (const QString& n : riders) q.ExecuteSQL("insert into D_InsuName(InsuName, Flag) values(?, 1)", {n});
+    }
+    // Shows the picker of `company` with `decl` embedded, as the agent reaches it from a plan
+    // (its Taikang waivers start with the basket's main premium).
+    void openOn(TInsuListFm& picker, int company, const ProductDecl& decl) {
+        CompanyIndex = company;
+        InsuredAge = decl.dialogClass == "TshijizhixingBFm" ? 8 : 30;
+        picker.show();
+        TEnQuery q(company);
+        q.RunSQL("select Flag from D_InsuName where InsuName=?", {decl.pickerNames.first()});
+        if (!q.Eof() && q.AsInteger("Flag") == 1) {
+            picker.riderButton()->setChecked(true);
+            picker.rbSecClick();
+        }
+        click(picker, decl.pickerNames.first());
+        ASSERT_NE(picker.currentProduct(), nullptr) << decl.dialogClass.toStdString();
+        ASSERT_EQ(picker.currentProduct()->dialogClass(), decl.dialogClass);
     }
     static void click(TInsuListFm& picker, const QString& name) {
         const auto found = picker.list()->findItems(name, Qt::MatchExactly);
@@ -253,40 +274,119 @@ TEST_F(PickerWindow, EnterAtFormLevelAndThePayoutLink) {
     EXPECT_TRUE(qobject_cast<QLabel*>(annuity.control("MonLab"))->text().startsWith("--> "));
 }
 
-// Every Taikang dialog inside the picker, as a picture for looking at.
+// What of `root`'s visible texts the agent would not read in full: a label, check box, radio
+// button or combo item wider than the room the style draws it in, a wrapped label or a control
+// squeezed below its height, a control that reaches out of `root`.
+QStringList cutTexts(QWidget* root) {
+    QStringList cut;
+    const QRect area = root->rect();
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(root) || qobject_cast<QTabBar*>(w->parentWidget())) continue;
+        const QString name = w->metaObject()->className() + QStringLiteral(" ") + w->objectName();
+        const QFontMetrics fm = w->fontMetrics();
+        auto tooNarrow = [&](const QString& text, int room) {
+            if (fm.horizontalAdvance(text) > room) {
+                cut << QStringLiteral("%1 \"%2\": %3 > %4").arg(name, text).arg(fm.horizontalAdvance(text)).arg(room);
+            }
+        };
+        bool checked = true;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->text().isEmpty()) continue;
+            if (label->wordWrap()) {
+                if (label->height() < label->heightForWidth(label->width())) {
+                    cut << QStringLiteral("%1 \"%2\": wraps below its height").arg(name, label->text());
+                }
+            } else {
+                for (const QString& line : label->text().split('\n')) tooNarrow(line, label->contentsRect().width());
+            }
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            const bool isCheck = qobject_cast<QCheckBox*>(w) != nullptr;
+            if (!isCheck && !qobject_cast<QRadioButton*>(w)) continue;
+            QStyleOptionButton opt;
+            opt.initFrom(button);
+            opt.text = button->text();
+            const auto contents = isCheck ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+            tooNarrow(button->text(), w->style()->subElementRect(contents, &opt, w).width());
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            QStyleOptionComboBox opt;
+            opt.initFrom(combo);
+            opt.editable = combo->isEditable();
+            opt.frame = combo->hasFrame();
+            // The style draws the chosen item 1 px in from each side of the edit field; any item
+            // may be the chosen one.
+            const int room =
+                w->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, w).width() - 2;
+            for (int i = 0; i < combo->count(); ++i) tooNarrow(combo->itemText(i), room);
+        } else {
+            checked = qobject_cast<QLineEdit*>(w) != nullptr;
+        }
+        if (!checked) continue;
+        const QRect at(w->mapTo(root, QPoint()), w->size());
+        if (!area.contains(at)) {
+            cut << QStringLiteral("%1 lies out of the panel").arg(name);
+        }
+        const bool wraps = qobject_cast<QLabel*>(w) && static_cast<QLabel*>(w)->wordWrap();
+        if (!wraps && w->height() < w->minimumSizeHint().height()) {
+            cut << QStringLiteral("%1 squeezed to %2 px high").arg(name).arg(w->height());
+        }
+    }
+    return cut;
+}
+
+// Every dialog in the picker shows its captions, check boxes and combo items in full, each page
+// of a tab control, at the program's font and at twice its size (a large system font); the
+// picker grows rather than cut them. Registered again under QT_SCALE_FACTOR=2.
+TEST_F(PickerWindow, EveryDialogShowsItsTextsInFull) {
+    applyAppearance(*qApp);
+    const QFont base = QApplication::font();
+    for (const int scale : {1, 2}) {
+        QFont font = base;
+        font.setPointSizeF(base.pointSizeF() * scale);
+        QApplication::setFont(font);
+        for (int company = 1; company <= 5; ++company) {
+            for (const ProductDecl& decl : Catalogue(company)) {
+                TInsuListFm picker(company, basket);
+                openOn(picker, company, decl);
+                auto* sheets = picker.currentProduct()->findChild<QTabWidget*>();
+                for (int page = 0; page < (sheets ? sheets->count() : 1); ++page) {
+                    if (sheets) sheets->setCurrentIndex(page);
+                    QApplication::processEvents();
+                    const QStringList cut = cutTexts(picker.group());
+                    EXPECT_TRUE(cut.isEmpty()) << scale << "x " << decl.dialogClass.toStdString() << " page " << page
+                                               << ":\n  " << cut.join("\n  ").toStdString();
+                }
+            }
+        }
+    }
+    QApplication::setFont(base);
+}
+
+// Every dialog of every insurer inside the picker, as a picture for looking at.
 TEST_F(PickerWindow, Screenshots) {
     const QString folder = qEnvironmentVariable("TOVANEL_SHOTS");
     if (folder.isEmpty()) GTEST_SKIP() << "set TOVANEL_SHOTS=<folder> to write the pictures";
     QDir().mkpath(folder);
     applyAppearance(*qApp);
-    // A plan with its main policy, so that the waivers show the main premium they start with.
     TInsuRec main;
     main.InsuName = "重大疾病(分红型)";
     main.PayMethod = "年交";
     main.Fee = 3095.1;
     basket = {main};
-    for (const ProductDecl& decl : Catalogue(1)) {
-        InsuredAge = decl.dialogClass == "TshijizhixingBFm" ? 8 : 30;
-        TInsuListFm picker(1, basket);
-        picker.show();
-        TEnQuery q(1);
-        q.RunSQL("select Flag from D_InsuName where InsuName=?", {decl.pickerNames.first()});
-        if (!q.Eof() && q.AsInteger("Flag") == 1) {
-            picker.riderButton()->setChecked(true);
-            picker.rbSecClick();
+    for (int company = 1; company <= 5; ++company) {
+        for (const ProductDecl& decl : Catalogue(company)) {
+            TInsuListFm picker(company, basket);
+            openOn(picker, company, decl);
+            if (decl.dialogClass == "TsongheyannianFm") {
+                auto* link = picker.currentProduct()->control("MonLab1");
+                QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                                    Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(link, &release);
+                QEvent enter(QEvent::Enter);
+                QApplication::sendEvent(link, &enter);
+            }
+            qApp->processEvents();
+            EXPECT_TRUE(picker.grab().save(folder + "/" + decl.dialogClass + ".png"));
         }
-        click(picker, decl.pickerNames.first());
-        ASSERT_EQ(picker.currentProduct()->dialogClass(), decl.dialogClass);
-        if (decl.dialogClass == "TsongheyannianFm") {
-            auto* link = picker.currentProduct()->control("MonLab1");
-            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
-                                Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(link, &release);
-            QEvent enter(QEvent::Enter);
-            QApplication::sendEvent(link, &enter);
-        }
-        qApp->processEvents();
-        EXPECT_TRUE(picker.grab().save(folder + "/" + decl.dialogClass + ".png"));
     }
 }
 

@@ -11,12 +11,15 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 // Item data of a row: its flag (0 main, 1 rider; -1 a heading while searching).
@@ -111,6 +114,30 @@ bool TInsuListFm::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return TParentFm::eventFilter(watched, event);
+}
+
+bool TInsuListFm::event(QEvent* e) {
+    // The shown dialog asks for more room when a choice brings longer items or more rows.
+    if (e->type() == QEvent::LayoutRequest) fitProduct();
+    return TParentFm::event(e);
+}
+
+// The designed size holds the usual dialog at the usual font. One with more rows or longer
+// texts, or a large font, makes the window wider and taller rather than have its texts cut;
+// it does not shrink back while open, so the list stays put under the mouse.
+void TInsuListFm::fitProduct() {
+    if (!CurrentProduct || !layout()) return;
+    const QSize least = layout()->totalMinimumSize();
+    const QSize dialogLeast = CurrentProduct->minimumSizeHint();
+    const int w = std::max(width(), least.width());
+    // The window's other parts are fixed: the dialog gets all the width beyond them, and its
+    // wrapped lines may need more height at that width than at its least.
+    const int dialogWidth = w - (least.width() - dialogLeast.width());
+    int dialogHeight = dialogLeast.height();
+    if (CurrentProduct->hasHeightForWidth())
+        dialogHeight = std::max(dialogHeight, CurrentProduct->heightForWidth(dialogWidth));
+    const int h = std::max(height(), least.height() + dialogHeight - dialogLeast.height());
+    if (w != width() || h != height()) setFixedSize(w, h);
 }
 
 void TInsuListFm::showEvent(QShowEvent* e) {
@@ -303,6 +330,7 @@ bool TInsuListFm::EmbedProduct(const QString& dialogClass) {
     InsuPanel->layout()->addWidget(CurrentProduct);
     connect(CurrentProduct, &Products::ProductDialog::closePickerRequested, this, &QDialog::accept);
     CurrentProduct->show();
+    fitProduct();
     return true;
 }
 

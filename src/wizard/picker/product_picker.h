@@ -59,9 +59,11 @@ public:
     bool showsMissingNote() const;
 
 protected:
+    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
+    void fitProduct();
     void clearProduct();
     void showMissing(const QString& name);
     bool eventFilter(QObject* watched, QEvent* event) override;
