@@ -143,7 +143,7 @@ WordTable coverTable(const PlanDocumentInput& in, const QString& styleId) {
                                          {termText(rec.InsuTerm), true, {}},
                                          {termText(rec.PayTerm), true, {}},
                                          {termText(rec.PayMethod), true, {}},
-                                         {GeneralFloatText(rec.Fee), true, {}}};
+                                         {MoneyText(rec.Fee), true, {}}};
     return t;
 }
 

@@ -19,3 +19,8 @@ QString FixedText(double value, int decimals) {
 }
 
 QString TwoDecimalsText(double value) { return FixedText(value, 2); }
+
+QString MoneyText(double yuan) {
+    const QString text = FixedText(yuan, 2);
+    return text == QLatin1String("-0.00") ? QStringLiteral("0.00") : text;
+}

@@ -8,3 +8,5 @@
 QString GeneralFloatText(double value);
 QString FixedText(double value, int decimals);
 QString TwoDecimalsText(double value);  // FixedText(value, 2)
+// An amount of money as every window and document shows it: to the fen ("1500.50").
+QString MoneyText(double yuan);

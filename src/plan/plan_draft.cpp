@@ -122,7 +122,7 @@ TjihuashuRec PlanDraft::toHeader(const QString& companyAbout, const QString& com
     h.CompanyAbout = companyAbout;
     h.CompanyAddress = companyAddress;
     const double sum = total();
-    h.TotalFeeText = GeneralFloatText(sum);
+    h.TotalFeeText = MoneyText(sum);
     h.MonthFeeText = MonthFeeText(sum);
     return h;
 }

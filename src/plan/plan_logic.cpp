@@ -1,6 +1,7 @@
 #include "plan/plan_logic.h"
 
 #include "plan/money_text.h"
+#include "plan/rounding.h"
 
 int PaymentsPerYear(const QString& payMethod) {
     if (payMethod == QStringLiteral("半年交")) return 2;
@@ -10,20 +11,21 @@ int PaymentsPerYear(const QString& payMethod) {
 }
 
 double BasketTotal(const Basket& basket) {
-    double total = 0.0;
-    for (const TInsuRec& line : basket) total += line.Fee * PaymentsPerYear(line.PayMethod);
-    return total;
+    // In fen, each payment as it is shown: the total is the sum of the figures the agent sees.
+    qint64 fen = 0;
+    for (const TInsuRec& line : basket) fen += qRound64(RoundToFen(line.Fee) * 100) * PaymentsPerYear(line.PayMethod);
+    return static_cast<double>(fen) / 100;
 }
 
 QString LineFeeText(const TInsuRec& line) {
-    const QString fee = GeneralFloatText(line.Fee);
+    const QString fee = MoneyText(line.Fee);
     const QString mode = line.PayMethod.trimmed();
     if (mode.isEmpty() || mode == QStringLiteral("年交")) return fee;
     return fee + QStringLiteral("(") + mode + QStringLiteral(")");
 }
 
 QString TotalLabelText(double total) {
-    return QStringLiteral("合计：") + GeneralFloatText(total) + QStringLiteral("元");
+    return QStringLiteral("合计：") + MoneyText(total) + QStringLiteral("元");
 }
 
 QString MonthFeeText(double total) { return TwoDecimalsText(total / 12); }

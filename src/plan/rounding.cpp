@@ -15,9 +15,9 @@ double RoundToFen(double yuan) {
 
 QStringList RoundingRules() {
     return {
-        QStringLiteral("premium (Fee): not rounded, printed in the general form"),
+        QStringLiteral("premium (Fee): kept as its formula gives it (the deck prints it so), shown to the fen"),
         QStringLiteral("benefit texts: %d whole, %f and %0.2f two decimals half away from zero, A*n% whole with the remainder dropped"),
-        QStringLiteral("plan totals: the year's premiums unrounded, monthly = total / 12 to two decimals"),
+        QStringLiteral("plan totals: the year's payments each rounded to the fen and summed, monthly = total / 12 to two decimals"),
         QStringLiteral("illustration: each payment and cell rounded to the fen when it happens; cumulatives sum rounded figures"),
     };
 }

@@ -291,7 +291,7 @@ QString RequoteTotals(const BasketRequote& requote) {
     Basket before;
     for (const RequotedProduct& p : requote.products) before << p.before;
     return QStringLiteral("首年保费合计：%1元 → %2元")
-        .arg(GeneralFloatText(BasketTotal(before)), GeneralFloatText(BasketTotal(requote.basket())));
+        .arg(MoneyText(BasketTotal(before)), MoneyText(BasketTotal(requote.basket())));
 }
 
 }  // namespace Products

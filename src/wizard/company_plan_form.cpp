@@ -47,6 +47,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QToolTip>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -67,6 +70,7 @@ PlanController::Library libraryOf(const QString& kind) {
     return L::PlanTitle;
 }
 const char* const kAnimationUrl = "https://www.iachina.cn/";
+const QString kAgeTooLong = QStringLiteral("被保险人年龄最多两位数（0至99岁）。");
 
 // Toolbar background: the skin tiled row by row when present, else a plain gradient.
 class ToolbarPanel : public QFrame {
@@ -153,6 +157,17 @@ protected:
 
 private:
     QLineEdit* edit_;
+};
+
+// A basket row: the fee shows to the fen and sorts by its amount.
+class BasketItem : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem& other) const override {
+        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        if (column == 5) return data(5, Qt::UserRole).toDouble() < other.data(5, Qt::UserRole).toDouble();
+        return QTreeWidgetItem::operator<(other);
+    }
 };
 
 QComboBox* makeCombo(QWidget* parent, const char* name, bool editable) {
@@ -625,6 +640,15 @@ bool TCompanyPlanFm::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    if (watched == edAge1 && event->type() == QEvent::KeyPress) {
+        // The box holds two digits: a third one typed or pasted is said, not dropped unseen.
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool digit = key->text().size() == 1 && key->text()[0].isDigit();
+        const QString pasted = key->matches(QKeySequence::Paste) ? QGuiApplication::clipboard()->text().trimmed() : QString();
+        const int room = edAge1->maxLength() - edAge1->text().size() + edAge1->selectedText().size();
+        if ((digit && room < 1) || pasted.size() > room)
+            QToolTip::showText(edAge1->mapToGlobal(QPoint(0, edAge1->height())), kAgeTooLong, edAge1);
+    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -722,14 +746,14 @@ void TCompanyPlanFm::RefreshInsuList() {
     InsuList->setSortingEnabled(false);
     InsuList->clear();
     for (const TInsuRec& line : basket) {
-        auto* item = new QTreeWidgetItem(InsuList);
+        auto* item = new BasketItem(InsuList);
         item->setText(0, line.InsuName);
         item->setText(1, line.Amount);
         item->setText(2, line.InsuTerm);
         item->setText(3, line.PayMethod);
         item->setText(4, line.PayTerm);
-        item->setData(5, Qt::DisplayRole, line.Fee);
-        item->setText(5, GeneralFloatText(line.Fee));
+        item->setText(5, MoneyText(line.Fee));
+        item->setData(5, Qt::UserRole, line.Fee);
     }
     InsuList->setSortingEnabled(true);
     InsuList->sortByColumn(0, Qt::AscendingOrder);
@@ -911,6 +935,11 @@ void TCompanyPlanFm::setDraft(const PlanDraft& d) {
         else if (auto* c = qobject_cast<QComboBox*>(w)) setComboText(c, d.*f.draft);
         else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->setPlainText(d.*f.draft);
     }
+    {
+        // The insured is the holder when the names agree, as the check box says when ticked.
+        const QSignalBlocker block(cb1);
+        cb1->setChecked(!d.HoldName.trimmed().isEmpty() && d.HoldName.trimmed() == d.InsurantName.trimmed());
+    }
     // A plan saved before lines kept their figures by year gets them from its products.
     basket = Products::WithFlowsRestored(basket, settings_.index, pageInsured());
     RefreshInsuList();
@@ -989,9 +1018,9 @@ void TCompanyPlanFm::TBOpenClick() {
         PlanID = id;
         // Only the titles are stored: the texts are today's library texts.
         setDraft(plan.draft);
-        // The stored totals, each in the general form.
+        // The stored totals, to the fen.
         Label15->setText(TotalLabelText(stored.TotalFee));
-        Label16->setText(QStringLiteral("每月：") + GeneralFloatText(stored.MonthFee) + QStringLiteral("元"));
+        Label16->setText(QStringLiteral("每月：") + MoneyText(stored.MonthFee) + QStringLiteral("元"));
         goToFirstPage();
     });
 }

@@ -154,8 +154,8 @@ TEST(PlanDocument, ProductTableHasItsShapeAndTexts) {
     ASSERT_EQ(rows.size(), 4);  // heading, two products, total
     const QStringList texts[4] = {
         {"险种名称", "保额/元", "保费/元", "利益"},
-        {"重大疾病(分红型)", "100000", "1234.5", "身故保障100000元\r重疾保障100000元\r每年领取红利"},
-        {"意外伤害", "50000", "2000", ""},
+        {"重大疾病(分红型)", "100000", "1234.50", "身故保障100000元\r重疾保障100000元\r每年领取红利"},
+        {"意外伤害", "50000", "2000.00", ""},
         {"", "", "", "总计：3234.5元    每月：269.54元"},
     };
     const int widths[4] = {2000, 1000, 1000, 5000};
@@ -412,8 +412,8 @@ TEST(PlanDocument, FeeNotPaidYearlyShowsItsPayMode) {
     ASSERT_TRUE(r.ok()) << r.error.toStdString();
     const auto rows = DocxReader::cells(DocxReader(r.docx).tableAt("book12"));
     ASSERT_EQ(rows.size(), 4);
-    EXPECT_EQ(rows[1][2].text, "1234.5");
-    EXPECT_EQ(rows[2][2].text, "2000(月交)");
+    EXPECT_EQ(rows[1][2].text, "1234.50");
+    EXPECT_EQ(rows[2][2].text, "2000.00(月交)");
 }
 
 TEST(PlanDocument, EmptyBasketGivesHeadingAndTotalRows) {

@@ -2,6 +2,7 @@
 // dialog gives an agent who enters the same inputs for the new insured.
 #include "products/products_test_support.h"
 #include "plan/money_text.h"
+#include "plan/rounding.h"
 #include "products/requote.h"
 #include "support/test_data.h"
 
@@ -50,15 +51,15 @@ TEST_F(Requote, PricesEveryLineForTheNewInsuredAndKeepsWhatItCannotPrice) {
     const QVector<RequoteRow> rows = RequoteRows(r);
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].mark, RequoteRow::Mark::Changed);
-    EXPECT_EQ(rows[0].before, GeneralFloatText(main.Fee));
-    EXPECT_EQ(rows[0].after, GeneralFloatText(main40.Fee));
+    EXPECT_EQ(rows[0].before, MoneyText(main.Fee));
+    EXPECT_EQ(rows[0].after, MoneyText(main40.Fee));
     EXPECT_EQ(rows[1].mark, RequoteRow::Mark::Kept);
-    EXPECT_EQ(rows[1].after, "300");
+    EXPECT_EQ(rows[1].after, "300.00");
     EXPECT_TRUE(rows[1].note.contains(QStringLiteral("不能重新计算"))) << rows[1].note.toStdString();
     EXPECT_TRUE(RequoteHeadline(r).startsWith(QStringLiteral("被保险人由“男，30岁”改为“男，40岁”")));
     EXPECT_EQ(RequoteTotals(r), QStringLiteral("首年保费合计：%1元 → %2元")
-                                    .arg(GeneralFloatText(main.Fee + 300 + waiver.Fee),
-                                         GeneralFloatText(main40.Fee + 300 + waiver40.Fee)));
+                                    .arg(MoneyText(RoundToFen(main.Fee) + 300 + RoundToFen(waiver.Fee)),
+                                         MoneyText(RoundToFen(main40.Fee) + 300 + RoundToFen(waiver40.Fee))));
 
     // The insured they were priced for gives the basket back as it was.
     const BasketRequote same = RequoteBasket(basket, kTaikang, {30, "男"}, {30, "男"});

@@ -1,5 +1,6 @@
 #include "plan_fixture.h"
 #include "plan/money_text.h"
+#include "plan/rounding.h"
 #include "plan/plan_draft.h"
 #include "plan/plan_logic.h"
 
@@ -103,7 +104,8 @@ TEST(PlanDraftChecks, SavedRowAndHeaderFollowTheFormsRules) {
     EXPECT_EQ(h.InsuCharTitle, "保障全面");
     EXPECT_EQ(h.YinyanText, "引言正文\n第二行");
     EXPECT_EQ(h.CompanyAddress, "地址");
-    EXPECT_EQ(h.TotalFeeText, GeneralFloatText(d.basket[0].Fee + 12 * d.basket[1].Fee));  // a monthly second line
+    // A monthly second line, each payment as shown.
+    EXPECT_EQ(h.TotalFeeText, MoneyText(RoundToFen(d.basket[0].Fee) + 12 * RoundToFen(d.basket[1].Fee)));
 
     // A reopened plan holds the stored titles and the lines as the browser gave them.
     const PlanDraft back = PlanDraft::fromSavedPlan(1, row, d.basket);
@@ -113,7 +115,7 @@ TEST(PlanDraftChecks, SavedRowAndHeaderFollowTheFormsRules) {
 }
 
 // The total is what the customer pays in the first policy year: a monthly line counts twelve
-// times; a basket of yearly lines is the plain sum as before.
+// times, each payment as it is shown (to the fen), so the total is the sum of the figures shown.
 TEST(PlanTotals, FirstPolicyYearOfEveryPayMode) {
     auto lineOf = [](const char* mode, double fee) {
         TInsuRec r;
@@ -126,10 +128,12 @@ TEST(PlanTotals, FirstPolicyYearOfEveryPayMode) {
         Basket basket;
         QString total, month;
     } const cases[] = {
-        {{lineOf("年交", 8000), lineOf("月交", 22.5325)}, "8270.39", "689.20"},
-        {{lineOf("年交", 1000), lineOf("半年交", 520), lineOf("季交", 265), lineOf("月交", 90)}, "4180", "348.33"},
-        {{lineOf("趸交", 30000), lineOf("一次性", 200), lineOf("", 0)}, "30200", "2516.67"},
-        {{lineOf("年交", 1200.5), lineOf("年交", 300)}, "1500.5", "125.04"},
+        {{lineOf("年交", 8000), lineOf("月交", 22.5325)}, "8270.36", "689.20"},  // 12 × 22.53
+        {{lineOf("年交", 1000), lineOf("半年交", 520), lineOf("季交", 265), lineOf("月交", 90)}, "4180.00", "348.33"},
+        {{lineOf("趸交", 30000), lineOf("一次性", 200), lineOf("", 0)}, "30200.00", "2516.67"},
+        {{lineOf("年交", 1200.5), lineOf("年交", 300)}, "1500.50", "125.04"},
+        {{lineOf("年交", 13.618), lineOf("年交", 13194.1)}, "13207.72", "1100.64"},
+        {{lineOf("年交", 0.005), lineOf("年交", 0.005), lineOf("年交", 0.005)}, "0.03", "0.00"},  // 0.01 three times
     };
     for (const Case& c : cases) {
         PlanDraft d = filledDraft();
@@ -138,10 +142,11 @@ TEST(PlanTotals, FirstPolicyYearOfEveryPayMode) {
         EXPECT_EQ(h.TotalFeeText, c.total);
         EXPECT_EQ(h.MonthFeeText, c.month);
     }
-    EXPECT_EQ(LineFeeText(lineOf("月交", 22.5)), "22.5(月交)");
-    EXPECT_EQ(LineFeeText(lineOf("趸交", 30000)), "30000(趸交)");
-    EXPECT_EQ(LineFeeText(lineOf("年交", 1234.5)), "1234.5");
-    EXPECT_EQ(LineFeeText(lineOf("", 0)), "0");
+    EXPECT_EQ(LineFeeText(lineOf("月交", 22.5)), "22.50(月交)");
+    EXPECT_EQ(LineFeeText(lineOf("趸交", 30000)), "30000.00(趸交)");
+    EXPECT_EQ(LineFeeText(lineOf("年交", 1234.5)), "1234.50");
+    EXPECT_EQ(LineFeeText(lineOf("年交", 13.618)), "13.62");
+    EXPECT_EQ(LineFeeText(lineOf("", 0)), "0.00");
 }
 
 // tovanel-cli reads the plan file into a draft: the same header, style prefix checked, and totals
@@ -163,7 +168,7 @@ TEST(PlanDraftChecks, PlanFileRoundTripAndStyleAndTotals) {
     file.header.MonthFeeText = "abc";
     file.basket = {feeLine("甲", 1200.5), feeLine("乙", 300)};
     ASSERT_TRUE(PlanDraft::fromPlanFile(file, back, &error));
-    EXPECT_EQ(back.toHeader("", "").TotalFeeText, "1500.5");
+    EXPECT_EQ(back.toHeader("", "").TotalFeeText, "1500.50");
     EXPECT_EQ(back.toHeader("", "").MonthFeeText, "125.04");
 
     struct Case { QString code; bool ok; QString result; };

@@ -5,6 +5,7 @@
 #include "support/test_data.h"
 #include "plan/plan_fields.h"
 #include "plan/plan_storage.h"
+#include "plan/rounding.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +29,8 @@ TEST_F(PlanStore, SavedPlanReopensWithEveryColumnAndLineInOrder) {
 
     SavedPlan expected = samplePlan("李姐\n(二楼)", when);
     expected.ID = id;
-    expected.TotalFee = typed[0].Fee + 12 * typed[1].Fee + typed[2].Fee;  // the second line is monthly
+    // The second line is monthly; each payment counts as shown, to the fen.
+    expected.TotalFee = RoundToFen(typed[0].Fee) + 12 * RoundToFen(typed[1].Fee) + RoundToFen(typed[2].Fee);
     expected.MonthFee = PS::monthFee(expected.TotalFee);
     const SavedPlan got = PS::load(1, id);
     for (const auto& [name, a, b] : std::vector<std::tuple<const char*, QVariant, QVariant>>{
@@ -263,7 +265,7 @@ TEST_F(PlanStore, CliSavesListsShowsAndDeletesPlans) {
     const QJsonObject header = shown.value("header").toObject();
     EXPECT_EQ(header.value("HoldName").toString(), "王'经理");
     EXPECT_EQ(header.value("StyleCode").toString(), "tp风格二");
-    EXPECT_EQ(header.value("TotalFeeText").toString(), "1500.5");
+    EXPECT_EQ(header.value("TotalFeeText").toString(), "1500.50");
     const QJsonArray lines = shown.value("basket").toArray();
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[1].toObject().value("InsuName").toString(), "附加意外伤害");

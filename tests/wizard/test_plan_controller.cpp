@@ -58,8 +58,8 @@ TEST_F(Controller, ReopenedPlanTakesTodaysTextsAndItsInsurersFacts) {
     const TjihuashuRec header = reopened.header();
     EXPECT_EQ(header.CompanyAddress, QStringLiteral("太平的地址"));
     EXPECT_EQ(header.StyleCode, QStringLiteral("tp风格一"));
-    EXPECT_EQ(header.TotalFeeText, QStringLiteral("1500.5"));
-    EXPECT_EQ(reopened.totalLabel(), QStringLiteral("合计：1500.5元"));
+    EXPECT_EQ(header.TotalFeeText, QStringLiteral("1500.50"));
+    EXPECT_EQ(reopened.totalLabel(), QStringLiteral("合计：1500.50元"));
     EXPECT_EQ(reopened.monthLabel(), QStringLiteral("每月：125.04元"));
 
     // Its plan file reads back as the same plan.

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 
 namespace {
@@ -129,7 +131,7 @@ TEST_F(PlanForm, AddNeedsAnAgeAndHandsAgeAndSexToTheProducts) {
 TEST_F(PlanForm, TotalsFollowAddAndDelete) {
     form->edAge1->setText("30");
     add({line("重大疾病", "100000", 1200.5), line("意外伤害保险", "50000", 300)});
-    EXPECT_EQ(form->Label15->text(), "合计：1500.5元");
+    EXPECT_EQ(form->Label15->text(), "合计：1500.50元");
     EXPECT_EQ(form->Label16->text(), "每月：125.04元");
     ASSERT_EQ(form->InsuList->topLevelItemCount(), 2);
     // Sorted by name in the grid, basket order unchanged.
@@ -147,7 +149,7 @@ TEST_F(PlanForm, TotalsFollowAddAndDelete) {
     form->InsuList->setCurrentItem(form->InsuList->topLevelItem(0));
     form->TbDelClick();
     EXPECT_TRUE(form->basket.isEmpty());
-    EXPECT_EQ(form->Label15->text(), "合计：0元");
+    EXPECT_EQ(form->Label15->text(), "合计：0.00元");
     EXPECT_EQ(form->Label16->text(), "每月：0.00元");
 }
 
@@ -203,7 +205,7 @@ TEST_F(PlanForm, FinishBuildsTheHeaderAndOpensThePreview) {
     EXPECT_EQ(h.StyleCode, "tk风格一");
     EXPECT_EQ(h.YinyanText, form->edyinyan->toPlainText());
     EXPECT_EQ(h.InsuCharTitle, form->cbInsuChar->currentText());
-    EXPECT_EQ(h.TotalFeeText, "1500.5");
+    EXPECT_EQ(h.TotalFeeText, "1500.50");
     EXPECT_EQ(h.MonthFeeText, "125.04");
     TEnQuery q(1);
     q.RunSQL("Select * From TbInfo2");
@@ -336,7 +338,7 @@ TEST_F(PlanForm, SaveChecksThenStoresAndOpenRestores) {
     EXPECT_EQ(form->edFengge->text(), "风格五");
     EXPECT_EQ(form->cbInsuChar->currentText(), feature);
     EXPECT_FALSE(form->edInsuChar->toPlainText().isEmpty());
-    EXPECT_EQ(form->Label15->text(), "合计：1500.5元");
+    EXPECT_EQ(form->Label15->text(), "合计：1500.50元");
     EXPECT_EQ(form->Label16->text(), "每月：125.04元");
     ASSERT_EQ(form->basket.size(), 2);
     EXPECT_EQ(form->basket[0].InsuName, "重大疾病");
@@ -447,4 +449,37 @@ TEST_F(PlanForm, IllustrationShowsThePageOneInsuredAndBasket) {
         if (a->text() == QStringLiteral("利益演示")) a->trigger();
     const QString expected = QStringLiteral("%1 王小明 女 30 1").arg(form->settings().index);
     EXPECT_EQ(calls, (QStringList{expected, expected, expected}));
+}
+
+// A plan whose insured is its holder reopens with "与投保人相同" ticked; a third digit typed or
+// pasted into the age is told, not dropped unseen.
+TEST_F(PlanForm, ReopenedHolderInsuredAndATooLongAgeAreShown) {
+    form->edName->setText("王经理");
+    form->cb1->click();
+    EXPECT_EQ(form->edName1->text(), "王经理");
+    form->edAge1->setText("35");
+    add({line("重大疾病", "100000", 1200.5)});
+    form->TBSaveClick();
+    const int id = form->PlanID;
+    ASSERT_GT(id, 0);
+    form->TBNewClick();
+    EXPECT_FALSE(form->cb1->isChecked());
+    form->openers.openReport = [id](Basket& b) {
+        b = PlanStorage::lines(1, id);
+        return id;
+    };
+    form->TBOpenClick();
+    EXPECT_TRUE(form->cb1->isChecked());
+
+    form->show();
+    form->edAge1->clear();
+    form->edAge1->setFocus();
+    QTest::keyClicks(form->edAge1, "120");
+    EXPECT_EQ(form->edAge1->text(), "12");
+    EXPECT_TRUE(QToolTip::text().contains("最多两位数")) << QToolTip::text().toStdString();
+    QToolTip::hideText();
+    form->edAge1->clear();
+    QApplication::clipboard()->setText("120");
+    QTest::keySequence(form->edAge1, QKeySequence::Paste);
+    EXPECT_TRUE(QToolTip::text().contains("最多两位数"));
 }

@@ -85,7 +85,7 @@ TEST_F(PlanFormRequote, AcceptingReplacesTheBasketWithTheNewPrices) {
     const QList<TInsuRec> main10 = Bought(1, "重大疾病(分红型)", 10, "男", kZhongda);
     EXPECT_EQ(form->basket, main10);
     ASSERT_EQ(form->InsuList->topLevelItemCount(), 1);
-    EXPECT_EQ(form->InsuList->topLevelItem(0)->text(5), GeneralFloatText(main10[0].Fee));
+    EXPECT_EQ(form->InsuList->topLevelItem(0)->text(5), MoneyText(main10[0].Fee));
     EXPECT_EQ(form->Label15->text(), TotalLabelText(main10[0].Fee));
     EXPECT_TRUE(messages.shown.isEmpty());
 

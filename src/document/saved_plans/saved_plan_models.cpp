@@ -84,7 +84,7 @@ QVariant PlanLineModel::data(const QModelIndex& index, int role) const {
         case ColInsuTerm: return r.InsuTerm;
         case ColPayTerm: return r.PayTerm;
         case ColPayMethod: return r.PayMethod;
-        case ColFee: return GeneralFloatText(r.Fee);
+        case ColFee: return MoneyText(r.Fee);
         case ColSID: return r.SID;
         }
     }
