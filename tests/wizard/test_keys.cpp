@@ -254,6 +254,7 @@ TEST_F(PlanKeys, ClockIsChineseAndTheStripShowsTheStep) {
     form()->GoNext();
     const QImage second = strip->grab().toImage();
     grab(strip, "StripStep2");
+    grab(window.get(), "MainWindow800Page2");
     EXPECT_NE(first, second);
     // The company and title above the steps stay as they were.
     EXPECT_EQ(first.copy(0, 0, first.width(), 100), second.copy(0, 0, second.width(), 100));
