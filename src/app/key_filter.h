@@ -1,5 +1,6 @@
 #pragma once
-// Discards the keys a field does not take, optionally telling the user.
+// Discards the keys a field does not take, optionally telling the user; and the keys every
+// desktop gives its windows, for the whole program.
 #include <QObject>
 #include <functional>
 
@@ -22,4 +23,20 @@ protected:
 private:
     Accept accept_;
     std::function<void()> onReject_;
+};
+
+// Application-wide: Esc in an open drop-down closes only the drop-down, never the window
+// behind it; Enter on a focused push or tool button presses it, as Space does.
+class DesktopKeys : public QObject {
+    Q_OBJECT
+public:
+    // Puts the one instance on the application; later calls do nothing. Every window base
+    // calls it, so that tests and the program behave alike.
+    static void install();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    using QObject::QObject;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// The main window: hosts exactly one insurer's plan wizard for the whole run.
+// The main window: hosts one insurer's plan wizard at a time; the agent can switch insurer
+// without leaving the program.
 #include <QPoint>
 #include <QSize>
 #include <QWidget>
@@ -7,6 +8,7 @@
 
 class QFrame;
 class QPushButton;
+class QToolButton;
 
 class TMainFm : public QWidget {
     Q_OBJECT
@@ -18,6 +20,7 @@ public:
 
     explicit TMainFm(QWidget* parent = nullptr);
 
+    // The size the window opens at and its smallest; it can grow and be maximised.
     static constexpr int kWidth = 800;
     static constexpr int kHeight = 575;
     // Top-left corner for a screen of the given size; an 800 x 600 screen puts the window at
@@ -32,8 +35,14 @@ public:
     int currentWizardKind() const { return currentKind_; }
     QFrame* mainPanel() const { return MainPanel; }
 
-    // The exit question; true when the window may close.
+    // The exit question, saying so when the plan has unsaved changes; No is the default.
+    // True when the window may close.
     bool FormCloseQuery();
+    // Replaces the plan form with that of another insurer (a CompanyIndex), asking first when
+    // the plan has unsaved changes. True when that insurer's form is shown afterwards.
+    bool SwitchInsurer(int companyIndex);
+    // The toolbar entry that lists the insurers; nullptr when the plan form has no toolbar.
+    QToolButton* switchButton() const { return switchButton_; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -42,9 +51,13 @@ protected:
 
 private:
     void FormShow();
+    // Whether the hosted plan form has changes not yet saved (its "unsaved" property).
+    bool planUnsaved() const;
+    void addSwitchButton(QWidget* wizard);
 
     QFrame* MainPanel = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QWidget* currentWizard_ = nullptr;
     int currentKind_ = -1;
+    QToolButton* switchButton_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "app/parent_form.h"
 
+#include "app/key_filter.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 #include <QHBoxLayout>
@@ -45,6 +47,7 @@ TParentFm::TParentFm(const QString& caption, int clientWidth, int clientHeight, 
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setWindowTitle(caption);
     setObjectName("TParentFm");
+    DesktopKeys::install();
     setFixedSize(clientWidth, clientHeight);
 
     auto* outer = new QVBoxLayout(this);

@@ -212,6 +212,21 @@ void drawExit(QPainter& p, bool) {
     p.drawPolygon(QPolygonF({QPointF(17.5, 7.5), QPointF(22.5, 12), QPointF(17.5, 16.5)}));
 }
 
+// Two arrows going opposite ways: one insurer for another.
+void drawSwitch(QPainter& p, bool) {
+    const QColor blue(40, 110, 200), green(60, 150, 70);
+    p.setPen(outline(blue, 2.2));
+    p.drawLine(QPointF(3, 7.5), QPointF(17, 7.5));
+    p.setPen(outline(blue));
+    p.setBrush(blue);
+    p.drawPolygon(QPolygonF({QPointF(16, 3), QPointF(21.5, 7.5), QPointF(16, 12)}));
+    p.setPen(outline(green, 2.2));
+    p.drawLine(QPointF(21, 16.5), QPointF(7, 16.5));
+    p.setPen(outline(green));
+    p.setBrush(green);
+    p.drawPolygon(QPolygonF({QPointF(8, 12), QPointF(2.5, 16.5), QPointF(8, 21)}));
+}
+
 void drawFolderNode(QPainter& p, bool selected) { folder(p, selected); }
 
 void drawDocumentNode(QPainter& p, bool selected) {
@@ -230,6 +245,7 @@ QIcon toolbarIcon(ToolbarPicture picture) {
     case ToolbarPicture::Info: return painted(&drawInfo);
     case ToolbarPicture::Library: return painted(&drawLibrary);
     case ToolbarPicture::Exit: return painted(&drawExit);
+    case ToolbarPicture::Switch: return painted(&drawSwitch);
     }
     return QIcon();
 }

@@ -21,11 +21,13 @@
 namespace {
 const QString kNoHandler = QStringLiteral("由于您的计算机中没有安装Word，\n请先安装后再预览计划书！");
 
+const QString kNoFolderHandler = QStringLiteral("没有可以打开文件夹的程序（xdg-open 找不到文件管理器）。\n计划书在这个文件夹里：%1");
+
 // The desktop reports success as soon as its opener starts, even when no program takes the
-// file; so the desktop's default for the file's type is asked first where it can be.
+// file or folder; so the desktop's default for its type is asked first where it can be.
 bool desktopHasHandlerFor(const QString& path) {
-    if (QFileInfo(path).isDir()) return true;
-    const QString mime = QMimeDatabase().mimeTypeForFile(path).name();
+    const QString mime = QFileInfo(path).isDir() ? QStringLiteral("inode/directory")
+                                                 : QMimeDatabase().mimeTypeForFile(path).name();
     QProcess query;
     query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), mime});
     if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit) return true;  // cannot tell
@@ -55,7 +57,7 @@ std::function<bool(const QString&)>& TPrintFm::opener() {
 TPrintFm::TPrintFm(const TjihuashuRec& header, const Basket& basket, QWidget* parent)
     : TParentFm(QStringLiteral("计划书预览"), 420, 210, parent), header_(header), basket_(basket) {
     setObjectName("PrintFm");
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Not kept on top: the word processor 确定 opens comes in front of it.
 
     auto* layout = new QVBoxLayout(content());
     layout->setContentsMargins(24, 16, 24, 12);
@@ -94,8 +96,7 @@ TPrintFm::TPrintFm(const TjihuashuRec& header, const Basket& basket, QWidget* pa
     connect(btnPdf, &QPushButton::clicked, this, [this] { btnPdfClick(); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnOpenFolder, &QPushButton::clicked, this, [this] {
-        if (!opener()(lastFolder_))
-            Messages::error(QStringLiteral("无法打开文件夹“%1”。").arg(QDir::toNativeSeparators(lastFolder_)), this);
+        if (!opener()(lastFolder_)) Messages::error(kNoFolderHandler.arg(QDir::toNativeSeparators(lastFolder_)), this);
     });
 }
 
@@ -153,6 +154,7 @@ QString TPrintFm::btnOkClick() {
         Messages::error(error, this);
         return QString();
     }
+    lastDocx_ = path;
     showSaved(path);
     if (!opener()(path))
         Messages::error(kNoHandler + QStringLiteral("\n计划书已保存为：%1").arg(QDir::toNativeSeparators(path)), this);
@@ -160,13 +162,18 @@ QString TPrintFm::btnOkClick() {
 }
 
 QString TPrintFm::btnPdfClick() {
-    setBusy(QStringLiteral("正在生成计划书，请稍候……"));
-    QString error;
-    const QString docx = writeDocument(&error);
+    // The document 确定 (or an earlier export) made is laid out again rather than a copy made.
+    QString docx = QFileInfo::exists(lastDocx_) ? lastDocx_ : QString();
     if (docx.isEmpty()) {
-        setIdle();
-        Messages::error(error, this);
-        return QString();
+        setBusy(QStringLiteral("正在生成计划书，请稍候……"));
+        QString error;
+        docx = writeDocument(&error);
+        if (docx.isEmpty()) {
+            setIdle();
+            Messages::error(error, this);
+            return QString();
+        }
+        lastDocx_ = docx;
     }
     showSaved(docx);
     setBusy(QStringLiteral("正在导出PDF，请稍候……"));

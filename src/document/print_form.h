@@ -1,7 +1,8 @@
 #pragma once
 // TPrintFm "计划书预览": "确定" builds the proposal from the plan header and the basket, writes it
 // as a new file under the documents folder, says where, and opens it with the desktop's handler.
-// "导出PDF" writes the same document and lays it out as a PDF beside it, for sending.
+// "导出PDF" lays the document 确定 made out as a PDF beside it, for sending (writing the
+// document first when there is none yet).
 #include "app/parent_form.h"
 #include "document/pdf_export.h"
 #include "plan/insu_rec.h"
@@ -22,8 +23,8 @@ public:
     // Builds, saves and opens one new document; the window stays open. Returns the file
     // written, or empty when nothing was written.
     QString btnOkClick();
-    // Writes one new document as 确定 does and its PDF beside it; opens neither. Returns the
-    // PDF written, or empty when there is none.
+    // Lays the last document this window wrote out as PDF beside it, writing one as 确定 does
+    // when there is none; opens neither. Returns the PDF written, or empty when there is none.
     QString btnPdfClick();
 
     // Seams for tests: the folder documents go to (empty: the user's documents folder) and the
@@ -53,6 +54,7 @@ private:
 
     bool busy_ = false;
     QString lastFolder_;
+    QString lastDocx_;  // the document this window wrote last
     TjihuashuRec header_;
     Basket basket_;
 };

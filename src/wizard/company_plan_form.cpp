@@ -43,6 +43,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -98,12 +99,17 @@ private:
     const QImage* skin_;
 };
 
-// The left strip's decoration, painted at the screen's own resolution.
+// The left strip's decoration, painted at the screen's own resolution; the step of the page
+// shown stands out.
 class StripPicture : public QWidget {
 public:
     StripPicture(const QString& company, QWidget* parent) : QWidget(parent), company_(company) {
         setObjectName("Image1");
         setFixedWidth(153);
+    }
+    void setStep(int page) {
+        step_ = page;
+        update();
     }
 
 protected:
@@ -128,12 +134,25 @@ protected:
         f.setBold(false);
         p.setFont(f);
         p.drawText(QRect(0, 64, 153, 24), Qt::AlignCenter, company_);
-        p.drawText(QRect(8, 110, 137, 120), Qt::AlignCenter | Qt::TextWordWrap,
-                   QStringLiteral("第一步\n填写客户与险种\n\n第二步\n选择计划书内容"));
+        const QString steps[] = {QStringLiteral("第一步\n填写客户与险种"), QStringLiteral("第二步\n选择计划书内容")};
+        for (int i = 0; i < 2; ++i) {
+            const QRect box(10, 120 + i * 54, 133, 44);
+            const bool current = i == step_;
+            if (current) {
+                p.setPen(QPen(Qt::white, 1.5));
+                p.setBrush(QColor(255, 255, 255, 70));
+                p.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+            }
+            f.setBold(current);
+            p.setFont(f);
+            p.setPen(current ? QColor(Qt::white) : QColor(255, 255, 255, 150));
+            p.drawText(box, Qt::AlignCenter, steps[i]);
+        }
     }
 
 private:
     QString company_;
+    int step_ = 0;
 };
 
 // Keeps the beginning of an editable box's text in view: a text put in from the lists or a
@@ -213,6 +232,7 @@ TCompanyPlanFm::TCompanyPlanFm(const Insurer& settings, QWidget* parent)
     auto* stripLayout = new QVBoxLayout(Panel2);
     stripLayout->setContentsMargins(0, 0, 0, 0);
     stripLayout->addWidget(strip);
+    connect(PageControl1, &QStackedWidget::currentChanged, strip, [strip](int page) { strip->setStep(page); });
 
     // Skin first: the toolbar paints with it.
     if (QFileInfo::exists(AppPath + "skin.bmp")) SkinBitmap.load(AppPath + "skin.bmp");
@@ -247,6 +267,7 @@ TCompanyPlanFm::TCompanyPlanFm(const Insurer& settings, QWidget* parent)
     connect(btnEnd, &QPushButton::clicked, this, &TCompanyPlanFm::btnEndClick);
     buildHotKeys();
     FormCreate();
+    watchChanges();
 }
 
 TCompanyPlanFm::~TCompanyPlanFm() = default;
@@ -384,7 +405,7 @@ void TCompanyPlanFm::buildPageOne() {
     buttons->addWidget(btnAdd);
     buttons->addWidget(TbDel);
     ll->addLayout(buttons, 1, 2, Qt::AlignRight);
-    layout->addWidget(listBox, 1);
+    layout->addWidget(listBox, 4);
 
     auto* charBox = new QGroupBox(QStringLiteral("保单特色"), page);
     auto* cl = new QHBoxLayout(charBox);
@@ -393,9 +414,10 @@ void TCompanyPlanFm::buildPageOne() {
     cbInsuChar->setFixedWidth(150);
     cl->addWidget(cbInsuChar, 0, Qt::AlignTop);
     edInsuChar = makeMemo(charBox, "edInsuChar");
-    edInsuChar->setFixedHeight(64);
+    edInsuChar->setMinimumHeight(64);
     cl->addWidget(edInsuChar, 1);
-    layout->addWidget(charBox);
+    // A larger window gives the basket most of the room, the text some.
+    layout->addWidget(charBox, 1);
     addPage(page);
 
     new KeyFilter(edAge1, KeyFilter::digit);
@@ -464,9 +486,10 @@ void TCompanyPlanFm::buildPageTwo() {
         box->setSpacing(2);
         combo = makeCombo(page, comboName, true);
         memo = makeMemo(page, memoName);
-        memo->setFixedHeight(58);
+        memo->setMinimumHeight(58);
         box->addWidget(combo);
-        box->addWidget(memo);
+        box->addWidget(memo, 1);
+        g->setRowStretch(row, 1);
         g->addLayout(box, row++, 1);
     };
     section(QStringLiteral("引言："), cbYinyan, "cbYinyan", edyinyan, "edyinyan");
@@ -679,6 +702,14 @@ bool TCompanyPlanFm::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- operations ----
 
+void TCompanyPlanFm::watchChanges() {
+    // Only the signals of the agent's own edits: the form's setText and refills make none.
+    for (QLineEdit* e : findChildren<QLineEdit*>()) connect(e, &QLineEdit::textEdited, this, &TCompanyPlanFm::markChanged);
+    for (QComboBox* c : findChildren<QComboBox*>()) connect(c, &QComboBox::activated, this, &TCompanyPlanFm::markChanged);
+    connect(cb1, &QCheckBox::clicked, this, &TCompanyPlanFm::markChanged);
+    connect(edFengge, &QLineEdit::textChanged, this, &TCompanyPlanFm::markChanged);  // a style chosen
+}
+
 void TCompanyPlanFm::LoadSectionText(const QString& kind, QComboBox* combo, QPlainTextEdit* memo) {
     Messages::guarded(this, [&] { memo->setPlainText(plan.libraryText(libraryOf(kind), combo->currentText())); });
 }
@@ -743,6 +774,7 @@ void TCompanyPlanFm::ReloadLibrary(const QString& kind) {
 }
 
 void TCompanyPlanFm::RefreshInsuList() {
+    markChanged();  // the basket changed
     InsuList->setSortingEnabled(false);
     InsuList->clear();
     for (const TInsuRec& line : basket) {
@@ -961,7 +993,8 @@ void TCompanyPlanFm::btnChanceClick() {
 
 void TCompanyPlanFm::Timer1Timer() {
     const QDateTime now = QDateTime::currentDateTime();
-    statusClock->setText(QLocale().toString(now.date(), QLocale::ShortFormat) + " " + now.toString("HH:mm:ss"));
+    // Chinese whatever the desktop's language.
+    statusClock->setText(QLocale(QLocale::Chinese, QLocale::China).toString(now, QStringLiteral("yyyy年M月d日 HH:mm:ss")));
 }
 
 // ---- plan storage actions ----
@@ -987,6 +1020,7 @@ void TCompanyPlanFm::TBNewClick() {
     Label15->clear();
     Label16->clear();
     edName->setFocus();
+    unsaved_ = false;
 }
 
 void TCompanyPlanFm::TBSaveClick() {
@@ -1006,6 +1040,7 @@ void TCompanyPlanFm::TBSaveClick() {
         return;
     }
     PlanID = plan.planId;
+    unsaved_ = false;
     Messages::prompt(QStringLiteral("计划书保存成功！"), this);
 }
 
@@ -1022,6 +1057,7 @@ void TCompanyPlanFm::TBOpenClick() {
         Label15->setText(TotalLabelText(stored.TotalFee));
         Label16->setText(QStringLiteral("每月：") + MoneyText(stored.MonthFee) + QStringLiteral("元"));
         goToFirstPage();
+        unsaved_ = false;
     });
 }
 

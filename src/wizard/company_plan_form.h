@@ -27,6 +27,8 @@ class QTreeWidget;
 
 class TCompanyPlanFm : public TGuideMainFm {
     Q_OBJECT
+    // The main window asks it before switching insurer or quitting.
+    Q_PROPERTY(bool unsaved READ unsaved)
 public:
     TCompanyPlanFm(const Insurer& settings, QWidget* parent = nullptr);
     ~TCompanyPlanFm() override;
@@ -124,6 +126,9 @@ public:
     void TBExitClick();
     // The benefit illustration of the page-1 insured and the basket (button, menu, Ctrl+L).
     void btnIllustrateClick();
+    // The plan has changed since it was last saved, opened or begun (New).
+    bool unsaved() const { return unsaved_; }
+    void markChanged() { unsaved_ = true; }
     // Runs the hot key's action; false when the key is not one of the form's hot keys.
     bool HotKey(int key, Qt::KeyboardModifiers modifiers);
 
@@ -163,8 +168,12 @@ private:
     void notePricedInsured();
     Products::Insured pageInsured() const;
 
+    // Connects the agent's own edits (not the form's) to markChanged.
+    void watchChanges();
+
     const Insurer& settings_;
     bool shownOnce_ = false;
+    bool unsaved_ = false;
     QString pricedAge_;
     QString pricedSex_;
     bool requoting_ = false;

@@ -13,7 +13,8 @@ QPushButton* ovalButton(const QString& text, const QString& hint, QWidget* paren
     b->setObjectName("wizardButton");
     b->setToolTip(hint);
     b->setFixedSize(78, 26);
-    b->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it, a click does not take the focus from the field being typed in.
+    b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
 }  // namespace
@@ -72,7 +73,21 @@ int TGuideMainFm::addPage(QWidget* page) { return PageControl1->addWidget(page);
 
 void TGuideMainFm::FormCreate() {
     SetTabsVisible(false);
+    orderButtons();
     InitButtons();
+}
+
+void TGuideMainFm::orderButtons() {
+    // The buttons are made before the pages, so Tab would reach them first: put them after the
+    // pages' last field, left to right as they stand.
+    QWidget* last = nullptr;
+    for (QWidget* w = PageControl1->nextInFocusChain(); w && w != PageControl1; w = w->nextInFocusChain())
+        if (PageControl1->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus)) last = w;
+    QWidget* before = last;
+    for (QPushButton* b : {btnPrev, btnNext, btnEnd, btnCancel}) {
+        if (before) setTabOrder(before, b);
+        before = b;
+    }
 }
 
 void TGuideMainFm::SetTabsVisible(bool value) {

@@ -47,4 +47,5 @@ protected:
 private:
     QVBoxLayout* frame_ = nullptr;
     void setButtons(bool fewerThanTwoCase);
+    void orderButtons();
 };

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "app/key_filter.h"
 #include "app/main_window.h"
 #include "app/messages.h"
 #include "app/parent_form.h"
@@ -6,7 +7,10 @@
 #include "data/globals.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QMouseEvent>
 #include <QApplication>
@@ -48,11 +52,125 @@ TEST(MainWindow, ExitAsksAndNoKeepsItOpen) {
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].kind, Messages::Kind::Confirm);
     EXPECT_EQ(messages.shown[0].text, "你真的要退出吗？");
+    EXPECT_TRUE(messages.shown[0].defaultNo);  // an Enter meant for something else must not quit
     // Esc goes through the same question.
     messages.answers = {true};
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(messages.shown.size(), 2);
+}
+
+// The plan form tells through its "unsaved" property; the window's size follows the screen.
+TEST(MainWindow, ExitAndSwitchSayWhenThePlanIsUnsaved) {
+    const struct {
+        bool unsaved;
+        const char* question;  // asked before switching; nullptr: none
+        const char* exitText;
+    } cases[] = {
+        {false, nullptr, "你真的要退出吗？"},
+        {true, "计划书还没有保存，你真的要换一家公司吗？", "计划书还没有保存，你真的要退出吗？"},
+    };
+    for (const auto& c : cases) {
+        TMainFm::setWizardFactory([&](int kind, QWidget* parent) {
+            auto* form = new QLabel(QString::number(kind), parent);
+            form->setProperty("unsaved", c.unsaved);
+            return form;
+        });
+        CompanyIndex = 1;
+        Messages::Recorder messages;
+        TMainFm w;
+        w.show();
+        messages.answers = {false, false};
+        EXPECT_EQ(w.SwitchInsurer(3), !c.unsaved) << c.unsaved;
+        EXPECT_EQ(CompanyIndex, c.unsaved ? 1 : 3);
+        EXPECT_EQ(w.currentWizardKind(), TMainFm::wizardKindFor(CompanyIndex));
+        EXPECT_EQ(w.windowTitle(), TMainFm::captionFor(CompanyIndex));
+        EXPECT_FALSE(w.close());
+        ASSERT_EQ(messages.shown.size(), c.question ? 2 : 1);
+        if (c.question) {
+            EXPECT_EQ(messages.shown[0].text, c.question);
+        }
+        EXPECT_EQ(messages.shown.back().text, c.exitText);
+        for (const auto& shown : messages.shown) {
+            EXPECT_TRUE(shown.defaultNo) << shown.text.toStdString();
+        }
+        messages.defaultAnswer = true;
+        EXPECT_TRUE(w.SwitchInsurer(3));
+        EXPECT_EQ(CompanyIndex, 3);
+        EXPECT_FALSE(w.SwitchInsurer(6)) << "an insurer without plans";
+        EXPECT_EQ(CompanyIndex, 3);
+    }
+    TMainFm::setWizardFactory({});
+    Messages::Recorder quiet;
+}
+
+TEST(MainWindow, GrowsAndMaximisesFromItsOwnSize) {
+    TMainFm w;
+    EXPECT_EQ(w.size(), QSize(TMainFm::kWidth, TMainFm::kHeight));
+    EXPECT_EQ(w.minimumSize(), w.size());
+    EXPECT_EQ(w.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    w.resize(1600, 1000);
+    EXPECT_EQ(w.size(), QSize(1600, 1000));
+    Messages::Recorder quiet;
+}
+
+// Esc and Enter as every desktop has them, in any window of the program.
+TEST(DesktopKeys, EscClosesOnlyTheDropDownAndEnterPressesTheFocusedButton) {
+    TParentFm f("标题", 260, 160);
+    auto* combo = new QComboBox(f.content());
+    combo->addItems({"甲", "乙", "丙"});
+    combo->setGeometry(10, 10, 120, 22);
+    auto* edit = new QLineEdit(f.content());
+    edit->setGeometry(10, 40, 120, 22);
+    auto* push = new QPushButton("确定", f.content());
+    push->setGeometry(10, 70, 70, 24);
+    push->setAutoDefault(false);
+    auto* tool = new QToolButton(f.content());
+    tool->setGeometry(90, 70, 70, 24);
+    int pushed = 0, tooled = 0, returned = 0;
+    QObject::connect(push, &QPushButton::clicked, [&] { ++pushed; });
+    QObject::connect(tool, &QToolButton::clicked, [&] { ++tooled; });
+    QObject::connect(edit, &QLineEdit::returnPressed, [&] { ++returned; });
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+
+    combo->setFocus();
+    combo->showPopup();
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(f.isVisible()) << "Esc in the drop-down closed the window";
+
+    const struct {
+        QWidget* focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int pushed, tooled, returned;
+    } cases[] = {
+        {push, Qt::Key_Return, Qt::NoModifier, 1, 0, 0},  {push, Qt::Key_Enter, Qt::KeypadModifier, 1, 0, 0},
+        {tool, Qt::Key_Return, Qt::NoModifier, 0, 1, 0},  {push, Qt::Key_Space, Qt::NoModifier, 1, 0, 0},
+        {push, Qt::Key_Return, Qt::ControlModifier, 0, 0, 0},
+        {edit, Qt::Key_Return, Qt::NoModifier, 0, 0, 1},  // the edit keeps its own Enter
+    };
+    for (const auto& c : cases) {
+        pushed = tooled = returned = 0;
+        c.focus->setFocus();
+        QTest::keyClick(c.focus, c.key, c.modifiers);
+        EXPECT_EQ(pushed, c.pushed) << c.key;
+        EXPECT_EQ(tooled, c.tooled) << c.key;
+        EXPECT_EQ(returned, c.returned) << c.key;
+    }
+    push->setEnabled(false);
+    pushed = 0;
+    QTest::keyClick(push, Qt::Key_Return);
+    EXPECT_EQ(pushed, 0);
+    // With no drop-down open, Esc still closes the window.
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
 }
 
 TEST(MainWindow, EmbedsOneWizardAndNotTwice) {
@@ -113,6 +231,7 @@ TEST(Pictures, EachFillsTheSizeAskedAtTheScreensOwnResolution) {
                            toolbarIcon(ToolbarPicture::Save),    toolbarIcon(ToolbarPicture::Setup),
                            toolbarIcon(ToolbarPicture::Tools),   toolbarIcon(ToolbarPicture::Info),
                            toolbarIcon(ToolbarPicture::Library), toolbarIcon(ToolbarPicture::Exit),
+                           toolbarIcon(ToolbarPicture::Switch),
                            nodeIcon(NodePicture::Folder),        nodeIcon(NodePicture::Document)};
     int n = 0;
     for (const QIcon& icon : icons) {

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QToolButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -281,6 +282,11 @@ TEST_F(Library, PreviewWindowWritesANewDocumentAndOpensIt) {
     TPrintFm::outputFolderOverride() = out.filePath("计划书");
     QStringList opened;
     bool handlerPresent = true;
+    // The desktop's opener comes back when the test ends: later tests use it.
+    struct Restore {
+        std::function<bool(const QString&)> opener = TPrintFm::opener();
+        ~Restore() { TPrintFm::opener() = opener; }
+    } restore;
     TPrintFm::opener() = [&](const QString& path) {
         opened << path;
         return handlerPresent;
@@ -417,19 +423,66 @@ TEST_F(PreviewPdf, ExportShowsItIsBusyThenSaysWhereThePdfWent) {
     EXPECT_TRUE(form.btnPdf->isEnabled());
     grab(form, "PrintFmPdf");
 
-    // A failed conversion keeps the document and says where it is.
+    // A failed conversion keeps the document and says where it is; exporting again lays out
+    // the same document, no copy of it.
     answer.error = "LibreOffice 转换PDF失败（退出代码 1）。";
     EXPECT_TRUE(form.btnPdfClick().isEmpty());
-    QStringList docx = files(".docx");
-    docx.removeOne(first);
-    ASSERT_EQ(docx.size(), 1);
-    const QString second = out.filePath("计划书/" + docx.first());
-    EXPECT_EQ(messages.lastText(), answer.error + "\n计划书已保存为：" + second);
-    EXPECT_EQ(form.lbSaved->text(), "计划书已保存为：" + second);
+    EXPECT_EQ(files(".docx"), QStringList{first});
+    const QString written = out.filePath("计划书/" + first);
+    EXPECT_EQ(messages.lastText(), answer.error + "\n计划书已保存为：" + written);
+    EXPECT_EQ(form.lbSaved->text(), "计划书已保存为：" + written);
     EXPECT_EQ(files(".pdf").size(), 1);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     form.btnCancel->click();
     EXPECT_FALSE(form.isVisible());
+}
+
+// 确定 opens the document in the word processor, which the preview must not cover; 导出PDF then
+// lays out that document; 打开文件夹 says where the folder is when nothing can open it.
+TEST_F(PreviewPdf, ExportAfterOkUsesItsDocumentAndAMissingFolderProgramIsNamed) {
+    TPrintFm form(header, {line});
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+    QStringList laidOut;
+    TPrintFm::pdfExporter() = [&](const QString& docx) {
+        laidOut << docx;
+        return PdfExportResult{PdfPathBeside(docx), QString()};
+    };
+    const QString docx = form.btnOkClick();
+    ASSERT_FALSE(docx.isEmpty());
+    EXPECT_EQ(form.btnPdfClick(), PdfPathBeside(docx));
+    EXPECT_EQ(laidOut, QStringList{docx});
+    EXPECT_EQ(files(".docx").size(), 1);
+    EXPECT_EQ(opened, QStringList{docx});
+    // The agent deleted it meanwhile: the export writes it again.
+    ASSERT_TRUE(QFile::remove(docx));
+    EXPECT_FALSE(form.btnPdfClick().isEmpty());
+    EXPECT_EQ(files(".docx").size(), 1);
+    ASSERT_EQ(laidOut.size(), 2);
+    EXPECT_TRUE(QFile::exists(laidOut.back()));
+
+    TPrintFm::opener() = [](const QString&) { return false; };
+    form.btnOpenFolder->click();
+    EXPECT_EQ(messages.lastText(), "没有可以打开文件夹的程序（xdg-open 找不到文件管理器）。\n计划书在这个文件夹里：" +
+                                       QFileInfo(docx).absolutePath());
+
+    // The desktop's own opener: with no program for folders it starts nothing and says so.
+    QTemporaryDir bin;
+    const QString started = bin.filePath("started");
+    auto script = [&](const QString& name, const QByteArray& body) {
+        QFile f(bin.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n" + body + "\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    };
+    script("xdg-mime", "exit 0");
+    script("xdg-open", "touch '" + started.toUtf8() + "'");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ":" + path);
+    EXPECT_FALSE(savedOpener(QFileInfo(docx).absolutePath()));
+    qputenv("PATH", path);
+    QThread::msleep(200);  // a program started would have left its mark by now
+    EXPECT_FALSE(QFile::exists(started));
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -223,4 +224,31 @@ TEST_F(Login, ChangeUserPasswordBoxesExplainRefusedKeys) {
     EXPECT_EQ(f.edNewPass->text(), "ab");
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].text, "密码只能输入数字0至数字9，\n或字母a至字母z或字母A至字母Z");
+}
+
+// Esc in the insurer list closes the list, not the program; Enter presses the focused button.
+TEST_F(Login, EscInTheInsurerListKeepsTheLoginAndEnterPressesTheFocusedButton) {
+    TUserFm f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.cbCompany->setFocus();
+    f.cbCompany->showPopup();
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+
+    // 确定 with nothing typed asks for the password; 取消 ends the login.
+    f.edUserPass->clear();
+    f.btnOk->setFocus();
+    QTest::keyClick(f.btnOk, Qt::Key_Return);
+    EXPECT_EQ(messages.lastText(), "请输入您的登录密码！");
+    EXPECT_TRUE(f.isVisible());
+    f.btnClose->setFocus();
+    QTest::keyClick(f.btnClose, Qt::Key_Return);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(f.LoggedIn);
 }
