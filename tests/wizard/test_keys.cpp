@@ -4,6 +4,7 @@
 #include "app/messages.h"
 #include "app/splash.h"
 #include "data/globals.h"
+#include "plan_lines.h"
 #include "support/test_data.h"
 #include "wizard/company_plan_form.h"
 
@@ -21,20 +22,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
-
-namespace {
-TInsuRec line(const QString& name, const QString& amount, double fee) {
-    TInsuRec r;
-    r.InsuName = name;
-    r.Amount = amount;
-    r.InsuTerm = QStringLiteral("终身");
-    r.PayTerm = QStringLiteral("20年");
-    r.PayMethod = QStringLiteral("年交");
-    r.Fee = fee;
-    r.InsuChar = "22";
-    return r;
-}
-}  // namespace
 
 class PlanKeys : public DataTest {
 protected:
@@ -67,7 +54,7 @@ protected:
     void fillPageOne() {
         form()->edName->setText("王经理");
         form()->edAge1->setText("35");
-        toAdd = {line("重大疾病", "100000", 1200.5)};
+        toAdd = {PlanLine("重大疾病", "100000", 1200.5)};
         form()->btnAddClick();
         form()->cbInsuChar->setCurrentIndex(0);
     }

@@ -2,6 +2,7 @@
 #include "data/en_query.h"
 #include "data/globals.h"
 #include "illustration/cash_flows.h"
+#include "plan_lines.h"
 #include "support/test_data.h"
 #include "wizard/company_plan_form.h"
 #include "plan/plan_storage.h"
@@ -20,18 +21,6 @@
 #include <QTreeWidget>
 
 namespace {
-TInsuRec line(const QString& name, const QString& amount, double fee) {
-    TInsuRec r;
-    r.InsuName = name;
-    r.Amount = amount;
-    r.InsuTerm = QStringLiteral("终身");
-    r.PayTerm = QStringLiteral("20年");
-    r.PayMethod = QStringLiteral("年交");
-    r.Fee = fee;
-    r.Benefit = QStringLiteral("<li>身故保障") + amount + QStringLiteral("元</li>");
-    r.InsuChar = "22";
-    return r;
-}
 int rowCount(int company, const QString& table) {
     TEnQuery q(company);
     q.RunSQL("Select count(*) as N from " + table);
@@ -67,7 +56,7 @@ protected:
     void fillPageOne() {
         form->edName->setText("王经理");
         form->edAge1->setText("35");
-        add({line("重大疾病", "100000", 1200.5)});
+        add({PlanLine("重大疾病", "100000", 1200.5)});
         form->cbInsuChar->setCurrentIndex(0);
     }
 
@@ -116,7 +105,7 @@ TEST_F(PlanForm, SameAsHolderCopiesTheTrimmedName) {
 }
 
 TEST_F(PlanForm, AddNeedsAnAgeAndHandsAgeAndSexToTheProducts) {
-    add({line("x", "1", 1)});
+    add({PlanLine("x", "1", 1)});
     EXPECT_EQ(pickerCalls, 0);
     EXPECT_EQ(messages.lastText(), "请先填写被保险人年龄！");
     form->edAge1->setText("35");
@@ -130,7 +119,7 @@ TEST_F(PlanForm, AddNeedsAnAgeAndHandsAgeAndSexToTheProducts) {
 
 TEST_F(PlanForm, TotalsFollowAddAndDelete) {
     form->edAge1->setText("30");
-    add({line("重大疾病", "100000", 1200.5), line("意外伤害保险", "50000", 300)});
+    add({PlanLine("重大疾病", "100000", 1200.5), PlanLine("意外伤害保险", "50000", 300)});
     EXPECT_EQ(form->Label15->text(), "合计：1500.50元");
     EXPECT_EQ(form->Label16->text(), "每月：125.04元");
     ASSERT_EQ(form->InsuList->topLevelItemCount(), 2);
@@ -155,7 +144,7 @@ TEST_F(PlanForm, TotalsFollowAddAndDelete) {
 
 TEST_F(PlanForm, DeleteRemovesOnlyTheFirstOfTwoEqualLines) {
     form->edAge1->setText("30");
-    TInsuRec a = line("附加险", "1000", 10), b = line("附加险", "1000", 20);
+    TInsuRec a = PlanLine("附加险", "1000", 10), b = PlanLine("附加险", "1000", 20);
     add({a, b});
     form->InsuList->setCurrentItem(form->InsuList->topLevelItem(0));
     form->TbDelClick();
@@ -173,7 +162,7 @@ TEST_F(PlanForm, PageOneChecksInOrder) {
         {[] {}, "请输入投保人称谓！"},
         {[this] { form->edName->setText("  王经理 "); }, "请填入被保险人年龄！"},
         {[this] { form->edAge1->setText("40"); }, "请先添加险种！"},
-        {[this] { add({line("重大疾病", "100000", 1000)}); }, featureMessage},
+        {[this] { add({PlanLine("重大疾病", "100000", 1000)}); }, featureMessage},
     };
     for (const Step& s : steps) {
         s.fix();
@@ -194,7 +183,7 @@ TEST_F(PlanForm, FinishBuildsTheHeaderAndOpensThePreview) {
     fillPageOne();
     form->edName1->setText(" 小王 ");
     form->cbSex1->setCurrentText("女");
-    add({line("意外伤害保险", "50000", 300)});
+    add({PlanLine("意外伤害保险", "50000", 300)});
     form->btnEndClick();
     ASSERT_EQ(previews.size(), 1);
     const TjihuashuRec& h = previews[0];
@@ -313,7 +302,7 @@ TEST_F(PlanForm, SaveChecksThenStoresAndOpenRestores) {
     form->TBSaveClick();
     EXPECT_EQ(messages.lastText(), "没有添加险种，不能保存！");
 
-    add({line("重大疾病", "100000", 1200.5), line("意外伤害保险", "50000", 300)});
+    add({PlanLine("重大疾病", "100000", 1200.5), PlanLine("意外伤害保险", "50000", 300)});
     form->cbInsuChar->setCurrentIndex(0);
     form->cbSex1->setCurrentText("女");
     form->edFengge->setText("风格五");
@@ -356,7 +345,7 @@ TEST_F(PlanForm, SaveChecksThenStoresAndOpenRestores) {
 TEST_F(PlanForm, SaveRefusesAPastedAgeThatIsNotANumber) {
     form->edName->setText("王经理");
     form->edAge1->setText("35");
-    add({line("重大疾病", "100000", 1200.5)});
+    add({PlanLine("重大疾病", "100000", 1200.5)});
     form->cbInsuChar->setCurrentIndex(0);
     for (const QString pasted : {"三十", "3a"}) {
         form->edAge1->clear();
@@ -376,8 +365,8 @@ TEST_F(PlanForm, SaveRefusesAPastedAgeThatIsNotANumber) {
 
 // A reopened plan's lines know the dialog that made them, its inputs and what they pay by year.
 TEST_F(PlanForm, ReopenedPlanKeepsEachLinesDialogAndInputs) {
-    TInsuRec a = line("重大疾病", "100000", 1200.5), b = line("意外伤害保险", "50000", 300),
-             free = line("赠送意外", "赠送", 0);
+    TInsuRec a = PlanLine("重大疾病", "100000", 1200.5), b = PlanLine("意外伤害保险", "50000", 300),
+             free = PlanLine("赠送意外", "赠送", 0);
     a.DialogClass = "TzhongdajibingFm";
     a.Inputs = R"({"cbPayMethod":"年交","cbPayTerm":"20年","edInsuAmount":"100000"})";
     b.DialogClass = "TyiwaishanghaiFm";
@@ -458,7 +447,7 @@ TEST_F(PlanForm, ReopenedHolderInsuredAndATooLongAgeAreShown) {
     form->cb1->click();
     EXPECT_EQ(form->edName1->text(), "王经理");
     form->edAge1->setText("35");
-    add({line("重大疾病", "100000", 1200.5)});
+    add({PlanLine("重大疾病", "100000", 1200.5)});
     form->TBSaveClick();
     const int id = form->PlanID;
     ASSERT_GT(id, 0);
