@@ -47,7 +47,7 @@ TInsuListFm::TInsuListFm(int companyIndex, Basket& basket, QWidget* parent)
     left->setSpacing(2);
     search_ = new QLineEdit(content());
     search_->setObjectName("edSearch");
-    search_->setPlaceholderText(QStringLiteral("搜索险种：名称或拼音首字母"));
+    search_->setPlaceholderText(QStringLiteral("搜索：名称或拼音首字母"));  // fits the narrow box
     search_->setToolTip(QStringLiteral("名称的任一部分，或拼音首字母（如 zdjb：重大疾病）"));
     search_->setClearButtonEnabled(true);
     search_->setFixedWidth(152);
