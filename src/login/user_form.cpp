@@ -24,8 +24,10 @@ TUserFm::TUserFm(QWidget* parent) : TParentFm(QStringLiteral("欢迎使用 Tovan
     label(QStringLiteral("密码："), 42);
     label(QStringLiteral("公司："), 72);
 
-    edUserName = new QLineEdit(QStringLiteral("建议输入真实姓名"), c);
+    edUserName = new QLineEdit(c);
     edUserName->setObjectName("edUserName");
+    // A hint, never a value: left as it is, it must not pass the name check as the user's name.
+    edUserName->setPlaceholderText(QStringLiteral("建议输入真实姓名"));
     edUserName->setGeometry(74, 12, 150, 21);
     edUserPass = new QLineEdit(c);
     edUserPass->setObjectName("edUserPass");

@@ -52,7 +52,8 @@ TEST_F(Login, FirstRunCreatesTheUserWithAHashAndRemembersTheInsurer) {
     TUserFm f;
     f.FormShow();
     EXPECT_TRUE(f.edUserName->isEnabled());
-    EXPECT_EQ(f.edUserName->text(), "建议输入真实姓名");
+    EXPECT_TRUE(f.edUserName->text().isEmpty());
+    EXPECT_EQ(f.edUserName->placeholderText(), "建议输入真实姓名");
     EXPECT_EQ(f.cbCompany->currentIndex(), -1);
     f.edUserNameClick();
     EXPECT_TRUE(f.edUserName->text().isEmpty());
@@ -241,11 +242,11 @@ TEST_F(Login, EscInTheInsurerListKeepsTheLoginAndEnterPressesTheFocusedButton) {
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.result(), QDialog::Rejected);
 
-    // 确定 with nothing typed asks for the password; 取消 ends the login.
+    // 确定 with nothing typed asks for the name (the hint is no name); 取消 ends the login.
     f.edUserPass->clear();
     f.btnOk->setFocus();
     QTest::keyClick(f.btnOk, Qt::Key_Return);
-    EXPECT_EQ(messages.lastText(), "请输入您的登录密码！");
+    EXPECT_EQ(messages.lastText(), "请填写您的姓名！");
     EXPECT_TRUE(f.isVisible());
     f.btnClose->setFocus();
     QTest::keyClick(f.btnClose, Qt::Key_Return);
