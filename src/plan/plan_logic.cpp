@@ -10,10 +10,12 @@ int PaymentsPerYear(const QString& payMethod) {
     return 1;
 }
 
+qint64 YearFen(const TInsuRec& line) { return qRound64(RoundToFen(line.Fee) * 100) * PaymentsPerYear(line.PayMethod); }
+
 double BasketTotal(const Basket& basket) {
-    // In fen, each payment as it is shown: the total is the sum of the figures the agent sees.
+    // The total is the sum of the figures the agent sees.
     qint64 fen = 0;
-    for (const TInsuRec& line : basket) fen += qRound64(RoundToFen(line.Fee) * 100) * PaymentsPerYear(line.PayMethod);
+    for (const TInsuRec& line : basket) fen += YearFen(line);
     return static_cast<double>(fen) / 100;
 }
 

@@ -9,6 +9,8 @@
 int PaymentsPerYear(const QString& payMethod);
 // What the customer pays in the first policy year: each line's fee times its payments a year.
 // Where every line is yearly this is the plain sum of the fees.
+// A line's payments in a policy year, in fen, each payment as it is shown (to the fen).
+qint64 YearFen(const TInsuRec& line);
 double BasketTotal(const Basket& basket);
 // A line's fee as the proposal prints it: the general float form, and the pay mode beside a
 // fee that is not paid once a year ("120.5(月交)").

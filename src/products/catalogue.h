@@ -6,7 +6,7 @@
 
 namespace Products {
 
-// Every declaration of one insurer (CompanyIndex 1..5); empty for an insurer whose catalogue
+// Every declaration of one insurer (company 1..5); empty for an insurer whose catalogue
 // is not part of this build.
 const QVector<ProductDecl>& Catalogue(int companyIndex);
 

@@ -137,8 +137,8 @@ Check SexIs(const QString& sex, const QString& message) {
     };
 }
 
-KeyColumn AgeColumn(const QString& column) { return {column, KeyColumn::From::InsuredAge, QString(), 0, -1}; }
-KeyColumn SexColumn(const QString& column) { return {column, KeyColumn::From::InsuredSex, QString(), 0, -1}; }
+KeyColumn AgeColumn(const QString& column) { return {column, KeyColumn::From::Age, QString(), 0, -1}; }
+KeyColumn SexColumn(const QString& column) { return {column, KeyColumn::From::Sex, QString(), 0, -1}; }
 KeyColumn KeyColumnNamed(const QString& column) { return {column, KeyColumn::From::ComposedKey, QString(), 0, -1}; }
 KeyColumn ControlColumn(const QString& column, const QString& control) {
     return {column, KeyColumn::From::ControlText, control, 0, -1};

@@ -124,8 +124,8 @@ enum class RateSource {
 // Where a key column of a rate table takes its value from.
 struct KeyColumn {
     enum class From {
-        InsuredAge,   // the insured's age
-        InsuredSex,   // "男" / "女"
+        Age,  // the insured's age, from the quote context
+        Sex,  // "男" / "女", from the quote context
         ComposedKey,  // the key the key rule (or the product's key function) composes
         ControlText,  // a control's text (a combo item, a label)
         ControlInt,   // an edit's whole number (another person's age, say)

@@ -189,8 +189,8 @@ QVariantList ProductSession::keyValues(const QString& key) const {
     QVariantList out;
     for (const KeyColumn& c : decl_.table.columns) {
         switch (c.from) {
-        case KeyColumn::From::InsuredAge: out << age_; break;
-        case KeyColumn::From::InsuredSex: out << sex_; break;
+        case KeyColumn::From::Age: out << age_; break;
+        case KeyColumn::From::Sex: out << sex_; break;
         case KeyColumn::From::ComposedKey: out << key; break;
         case KeyColumn::From::ControlText: out << text(c.control); break;
         case KeyColumn::From::ControlInt: {
@@ -361,8 +361,9 @@ void ProductSession::fillMainPremium(double yearly) {
 
 double MainPremium(const Basket& basket, const std::function<bool(const TInsuRec&)>& isMain) {
     qint64 fen = 0;
-    for (const TInsuRec& line : basket)
-        if (isMain(line)) fen += qRound64(line.Fee * 100) * PaymentsPerYear(line.PayMethod);
+    for (const TInsuRec& line : basket) {
+        if (isMain(line)) fen += YearFen(line);
+    }
     return static_cast<double>(fen) / 100;
 }
 

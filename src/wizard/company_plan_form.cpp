@@ -817,10 +817,7 @@ void TCompanyPlanFm::edAge1Exit() { RequoteForInsured(); }
 void TCompanyPlanFm::cbSex1Change() { RequoteForInsured(); }
 
 Products::Insured TCompanyPlanFm::pageInsured() const {
-    PlanController shown(settings_.index);
-    shown.draft.InsurantAge = edAge1->text();
-    shown.draft.InsurantSex = cbSex1->currentText();
-    return shown.insured();
+    return PlanController::insuredOf(edAge1->text(), cbSex1->currentText());
 }
 
 void TCompanyPlanFm::notePricedInsured() {
@@ -833,8 +830,7 @@ bool TCompanyPlanFm::RequoteForInsured() {
     const Products::Insured now = pageInsured();
     // An age not given or not a number prices nothing; the checks that need one say so.
     if (now.age < 0) return true;
-    int age = -1;
-    const Products::Insured priced{PlanDraft::ageValue(pricedAge_, &age) ? age : -1, pricedSex_};
+    const Products::Insured priced = PlanController::insuredOf(pricedAge_, pricedSex_);
     if (basket.isEmpty() || now == priced) {
         notePricedInsured();
         return true;

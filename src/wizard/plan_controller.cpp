@@ -65,10 +65,12 @@ void PlanController::lookUpTexts() {
 QString PlanController::totalLabel() const { return TotalLabelText(draft.total()); }
 QString PlanController::monthLabel() const { return MonthLabelText(draft.total()); }
 
-Products::Insured PlanController::insured() const {
+Products::Insured PlanController::insured() const { return insuredOf(draft.InsurantAge, draft.InsurantSex); }
+
+Products::Insured PlanController::insuredOf(const QString& ageText, const QString& sex) {
     int age = -1;
-    if (!PlanDraft::ageValue(draft.InsurantAge, &age)) age = -1;
-    return {age, draft.InsurantSex};
+    if (!PlanDraft::ageValue(ageText, &age)) age = -1;
+    return {age, sex};
 }
 
 Products::QuoteContext PlanController::quoteContext() const { return {company(), insured(), draft.basket}; }

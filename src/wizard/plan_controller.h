@@ -39,6 +39,7 @@ public:
 
     // The insured the page shows: age -1 while it is not a number.
     Products::Insured insured() const;
+    static Products::Insured insuredOf(const QString& ageText, const QString& sex);
     // What a product dialog opened from this plan quotes for.
     Products::QuoteContext quoteContext() const;
     // The basket priced for the page's insured, when its lines were priced for `pricedFor`.

@@ -131,8 +131,8 @@ inline QVariantList RowKeys(const Products::RateTable& t, int age, const QString
     int other = 0;
     for (const Products::KeyColumn& c : t.columns) {
         switch (c.from) {
-        case From::InsuredAge: values << age; break;
-        case From::InsuredSex: values << sex; break;
+        case From::Age: values << age; break;
+        case From::Sex: values << sex; break;
         case From::ComposedKey: values << key; break;
         case From::ControlText:
         case From::ControlInt: values << others.value(other++); break;
